@@ -1,0 +1,75 @@
+#include "platform/Services.h"
+#include "shell/Shutdown.h"
+#include "shell/Startup.h"
+#include "ui/main/frmMain.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+bool displayConfigured() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// Qt gives up on a display it cannot open with a fatal message and an abort; say it plainly
+// and leave with an error status instead.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "quarvel: cannot open a display: %s\n",
+                     qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+#ifndef Q_OS_WIN
+    if (!displayConfigured()) {
+        std::fprintf(stderr, "quarvel: no display found (DISPLAY and WAYLAND_DISPLAY are not "
+                             "set); start Quarvel from a graphical session.\n");
+        return EXIT_FAILURE;
+    }
+#endif
+    const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+    QApplication::setApplicationName(QStringLiteral("Quarvel"));
+    // Only leaving the exit window ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    using namespace quarvel;
+    platform::QtMessageBoxes messages;
+    platform::DesktopBrowser browser;
+    platform::FileLockInstanceGuard instance;
+    platform::QtSettingsStore settings;
+    platform::SystemClock clock;
+    platform::TimerSeededRandom random;
+    platform::RealProcess process;
+    platform::Services services{messages, browser, instance, settings, clock, random, process};
+
+    std::unique_ptr<ui::frmMain> mainWindow;
+    shell::Startup::Steps steps;
+    steps.showMainWindow = [&] {
+        mainWindow = std::make_unique<ui::frmMain>(services);
+        shell::registerLoadedWindow(mainWindow.get());
+        mainWindow->setUnloadHandler([&] { shell::EndProgram(process); });
+        mainWindow->show();
+    };
+    steps.raiseCobrand = [&] { mainWindow->lblCobrand->raise(); };
+    steps.raiseFullBrand = [&] { mainWindow->lblFullBrand->raise(); };
+    shell::Startup startup(services, std::move(steps));
+    if (!startup.run())
+        return EXIT_SUCCESS;
+    return QApplication::exec();
+}

@@ -1,0 +1,30 @@
+#include "platform/MessageBoxes.h"
+
+#include <QMessageBox>
+
+namespace quarvel::platform {
+
+MessageBoxes::Answer QtMessageBoxes::show(const QString& text, Icon icon, Buttons buttons,
+                                          const QString& caption) {
+    QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information,
+                    caption, QString{}, QMessageBox::NoButton);
+    // A bare carriage return ends a line in the program's messages; Qt only breaks at '\n'.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(shown);
+    box.setTextFormat(Qt::PlainText);
+    if (buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int result = box.exec();
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+} // namespace quarvel::platform

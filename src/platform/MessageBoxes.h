@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace quarvel::platform {
+
+// Modal message boxes: the only questions and complaints the program ever puts to the user.
+class MessageBoxes {
+public:
+    enum class Icon { Critical, Information };
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+
+    virtual ~MessageBoxes() = default;
+    // Blocks until answered. With YesNo, Yes is the default button.
+    virtual Answer show(const QString& text, Icon icon, Buttons buttons,
+                        const QString& caption) = 0;
+};
+
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    Answer show(const QString& text, Icon icon, Buttons buttons, const QString& caption) override;
+};
+
+} // namespace quarvel::platform

@@ -1,0 +1,66 @@
+#include "shell/Startup.h"
+
+#include "shell/Shutdown.h"
+#include "shell/Text.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace quarvel::shell {
+
+Startup::Startup(platform::Services& services, Steps steps)
+    : m_services(services)
+    , m_steps(std::move(steps)) {
+    setObjectName(QStringLiteral("Startup"));
+    registerLoadedWindow(this);
+}
+
+bool Startup::run() {
+    if (m_services.instance.previousInstanceRunning()) {
+        m_services.messages.show(QStringLiteral("Application is already running"),
+                                 platform::MessageBoxes::Icon::Information,
+                                 platform::MessageBoxes::Buttons::Ok, applicationTitle());
+        EndProgram(m_services.process);
+        return false;
+    }
+    m_services.random.seedFromTimer();
+    if (m_steps.updateReminder)
+        m_steps.updateReminder();
+    if (m_steps.showMainWindow)
+        m_steps.showMainWindow();
+    CoBrand_Randomize();
+    return true;
+}
+
+qint16 Startup::coBrandNumber(float r) {
+    const float scaled = r * 6.0f;
+    const float x = scaled + 1.0f;
+    // nearbyint rounds half to even in the default rounding mode, which we make sure of.
+    const int saved = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const float rounded = std::nearbyint(x);
+    std::fesetround(saved);
+    return static_cast<qint16>(rounded);
+}
+
+void Startup::CoBrand_Randomize() {
+    intCoBrandRandomNumber = coBrandNumber(m_services.random.next());
+    switch (intCoBrandRandomNumber) {
+    case 1:
+    case 3:
+    case 5:
+        if (m_steps.raiseCobrand)
+            m_steps.raiseCobrand();
+        break;
+    case 2:
+    case 4:
+    case 6:
+        if (m_steps.raiseFullBrand)
+            m_steps.raiseFullBrand();
+        break;
+    default: // 7: the labels keep the order they were laid out in
+        break;
+    }
+}
+
+} // namespace quarvel::shell

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace quarvel::shell {
+
+// The hidden object that starts the program and stays loaded, unseen, for its whole life.
+class Startup : public QObject {
+    Q_OBJECT
+public:
+    // What start-up does with the windows, supplied by whoever owns them.
+    struct Steps {
+        std::function<void()> updateReminder;
+        std::function<void()> showMainWindow;
+        std::function<void()> raiseCobrand;
+        std::function<void()> raiseFullBrand;
+    };
+
+    Startup(platform::Services& services, Steps steps);
+
+    // Runs the whole start-up sequence. Returns false when another copy already runs (after the
+    // program has been told to end).
+    bool run();
+
+    // Puts one of the two promotion labels on top at random.
+    void CoBrand_Randomize();
+    // Maps a draw r in [0, 1) to 1..7: r * 6 + 1 in single precision, rounded half to even.
+    static qint16 coBrandNumber(float r);
+
+    qint16 intCoBrandRandomNumber = 0;
+
+private:
+    platform::Services& m_services;
+    Steps m_steps;
+};
+
+} // namespace quarvel::shell

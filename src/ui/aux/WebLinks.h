@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace quarvel::platform {
+class Browser;
+}
+
+namespace quarvel::ui {
+
+// The maker's pages the program offers.
+enum class WebLink {
+    OnlineHelpLink,
+    DownloadPageLink,
+    HomePageLink,
+    DonationPageLink,
+    FullBrandLink,
+    CoBrandLink,
+    SoftwareCatalogueLink,
+};
+
+// Host names are fixed when the program is built.
+QString mainSiteHost();
+QString helpSiteHost();
+
+// The full address of a link: plain http, host, path.
+QString webAddress(WebLink link);
+
+// Hands the link to the default browser and returns at once. A browser that cannot be started
+// is not the user's problem here: nothing is shown and nothing changes.
+void OpenWebLink(platform::Browser& browser, WebLink link);
+
+} // namespace quarvel::ui

@@ -1,0 +1,26 @@
+#include "ui/main/SortedComboBox.h"
+
+namespace quarvel::ui {
+
+SortedComboBox::SortedComboBox(QWidget* parent)
+    : QComboBox(parent) {
+    setEditable(false);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(12);
+}
+
+void SortedComboBox::addSorted(const QString& text) {
+    // Binary search for the first entry that sorts after text; equal entries keep their order.
+    int low = 0;
+    int high = count();
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (QString::compare(itemText(mid), text, Qt::CaseInsensitive) <= 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    insertItem(low, text);
+}
+
+} // namespace quarvel::ui

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace quarvel::ui {
+
+// A selection-only drop-down list that keeps its entries sorted, ignoring case, whatever the
+// order they are added in.
+class SortedComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit SortedComboBox(QWidget* parent = nullptr);
+    void addSorted(const QString& text);
+};
+
+} // namespace quarvel::ui
