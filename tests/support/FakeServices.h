@@ -1,0 +1,130 @@
+#pragma once
+
+// Stand-ins for the operating system's services, recording what the program asked of them.
+
+#include "platform/Services.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace quarvel::testing {
+
+struct ShownMessage {
+    QString text;
+    platform::MessageBoxes::Icon icon;
+    platform::MessageBoxes::Buttons buttons;
+    QString caption;
+};
+
+class FakeMessageBoxes final : public platform::MessageBoxes {
+public:
+    QList<ShownMessage> shown;
+    std::deque<Answer> answers; // for Yes/No questions; No when exhausted
+    std::function<void()> onShow; // runs while the box would be up
+
+    Answer show(const QString& text, Icon icon, Buttons buttons, const QString& caption) override {
+        shown.append({text, icon, buttons, caption});
+        if (onShow)
+            onShow();
+        if (buttons == Buttons::Ok)
+            return Answer::Ok;
+        if (answers.empty())
+            return Answer::No;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class FakeBrowser final : public platform::Browser {
+public:
+    QStringList opened;
+    bool succeed = true;
+    bool open(const QString& address) override {
+        opened.append(address);
+        return succeed;
+    }
+};
+
+class FakeInstanceGuard final : public platform::InstanceGuard {
+public:
+    bool running = false;
+    bool previousInstanceRunning() override { return running; }
+};
+
+class FakeSettingsStore final : public platform::SettingsStore {
+public:
+    // application / section / key -> value
+    QMap<QString, QString> values;
+    bool readable = true;
+    bool writable = true;
+    int writes = 0;
+    std::function<void(const QString& key, const QString& value)> onWrite;
+
+    static QString path(const QString& a, const QString& s, const QString& k) {
+        return a + QLatin1Char('/') + s + QLatin1Char('/') + k;
+    }
+    std::optional<QString> read(const QString& a, const QString& s, const QString& k) override {
+        if (!readable)
+            return std::nullopt;
+        return values.value(path(a, s, k));
+    }
+    bool write(const QString& a, const QString& s, const QString& k, const QString& v) override {
+        if (!writable)
+            return false;
+        ++writes;
+        values.insert(path(a, s, k), v);
+        if (onWrite)
+            onWrite(k, v);
+        return true;
+    }
+};
+
+class FakeClock final : public platform::Clock {
+public:
+    QDate date{2026, 12, 12};
+    QLocale userLocale{QLocale::English, QLocale::UnitedStates};
+    QDate today() override { return date; }
+    QLocale locale() override { return userLocale; }
+};
+
+class FakeRandom final : public platform::Random {
+public:
+    std::deque<float> draws; // 0 when exhausted
+    int seeds = 0;
+    void seedFromTimer() override { ++seeds; }
+    float next() override {
+        if (draws.empty())
+            return 0.0f;
+        const float r = draws.front();
+        draws.pop_front();
+        return r;
+    }
+};
+
+class FakeProcess final : public platform::Process {
+public:
+    QString name = QStringLiteral("quarvel");
+    QList<int> exits;
+    QString executableBaseName() override { return name; }
+    void exitNow(int status) override { exits.append(status); }
+};
+
+// One of each, wired into a Services bundle.
+struct FakeServices {
+    FakeMessageBoxes messages;
+    FakeBrowser browser;
+    FakeInstanceGuard instance;
+    FakeSettingsStore settings;
+    FakeClock clock;
+    FakeRandom random;
+    FakeProcess process;
+    platform::Services services{messages, browser, instance, settings, clock, random, process};
+};
+
+} // namespace quarvel::testing
