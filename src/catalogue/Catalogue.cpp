@@ -23,11 +23,12 @@ void fill(std::array<QString, Slots>& table, const std::array<std::u16string_vie
         table[i] = constantText(texts[i]);
 }
 
-// Position of the first filled entry equal to name; only positions 0 to count - 1 are compared.
+// Position of the first filled entry equal to name; only positions 0 to count - 1 are compared,
+// and a slot not filled yet matches nothing, not even an empty name.
 template <std::size_t Slots>
 std::optional<std::size_t> find(const std::array<QString, Slots>& table, const QString& name) {
     for (std::size_t i = 0; i + 1 < Slots; ++i)
-        if (table[i] == name)
+        if (!table[i].isEmpty() && table[i] == name)
             return i;
     return std::nullopt;
 }

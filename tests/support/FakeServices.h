@@ -24,7 +24,7 @@ struct ShownMessage {
 class FakeMessageBoxes final : public platform::MessageBoxes {
 public:
     QList<ShownMessage> shown;
-    std::deque<Answer> answers; // for Yes/No questions; No when exhausted
+    std::deque<Answer> answers;   // for Yes/No questions; No when exhausted
     std::function<void()> onShow; // runs while the box would be up
 
     Answer show(const QString& text, Icon icon, Buttons buttons, const QString& caption) override {

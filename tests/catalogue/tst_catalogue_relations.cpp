@@ -1,0 +1,393 @@
+// The two directions of the catalogue: what each stone helps, and which stones help each ailment.
+
+#include "RecordingView.h"
+#include "catalogue/Catalogue.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <set>
+#include <span>
+
+using namespace quarvel::catalogue;
+using quarvel::testing::RecordingView;
+
+namespace {
+
+QString stoneName(std::size_t i) {
+    return constantText(kStoneNames[i]);
+}
+
+template <typename List> QStringList texts(const List& list) {
+    QStringList out;
+    for (const std::u16string_view t : list)
+        out << constantText(t);
+    return out;
+}
+
+struct Shape {
+    int pairs = 0;
+    std::size_t longest = 0;
+    int singles = 0;
+};
+
+template <std::size_t N> Shape shapeOf(const std::array<StoneRefs, N>& relation) {
+    Shape shape;
+    for (const StoneRefs& list : relation) {
+        shape.pairs += static_cast<int>(list.size());
+        shape.longest = std::max(shape.longest, list.size());
+        shape.singles += list.size() == 1 ? 1 : 0;
+    }
+    return shape;
+}
+
+// Profile texts spelled differently from the catalogue entry of the same meaning.
+const QMap<QString, QString>& profileSpellings() {
+    static const QMap<QString, QString> map = {
+        {QStringLiteral("Antidote to snake bites"), QStringLiteral("Antidote to Snake Bites")},
+        {QStringLiteral("Bladder stones"), QStringLiteral("Bladder Stones")},
+        {QStringLiteral("Blood pressure(low Or high)"),
+         QStringLiteral("Blood Pressure(low Or High)")},
+        {QStringLiteral("Child birth"), QStringLiteral("Child Birth")},
+        {QStringLiteral("Clarity in speech"), QStringLiteral("Clarity in Speech")},
+        {QStringLiteral("Depressions"), QStringLiteral("Depression")},
+        {QStringLiteral("Digestive problems"), QStringLiteral("Digestive Problems")},
+        {QStringLiteral("Ear problems"), QStringLiteral("Ear Problems")},
+        {QStringLiteral("Eyesight problems"), QStringLiteral("Eyesight Problems")},
+        {QStringLiteral("Hay fever"), QStringLiteral("Hay Fever")},
+        {QStringLiteral("High blood pressure"), QStringLiteral("High Blood Pressure")},
+        {QStringLiteral("High fever"), QStringLiteral("High Fever")},
+        {QStringLiteral("Improves memory"), QStringLiteral("Improves Memory")},
+        {QStringLiteral("Inflammations"), QStringLiteral("Inflammations")}, // no catalogue entry
+        {QStringLiteral("Kidney stones"), QStringLiteral("Kidney Stones")},
+        {QStringLiteral("Liver problems"), QStringLiteral("Liver Problems")},
+        {QStringLiteral("Muscular Sprains & pains"), QStringLiteral("Muscular Sprains")},
+        {QStringLiteral("Physical energy"), QStringLiteral("Physical Energy")},
+        {QStringLiteral("Reproductive problems"), QStringLiteral("Reproductive Problems")},
+        {QStringLiteral("Restful sleep"), QStringLiteral("Restful Sleep")},
+        {QStringLiteral("Stammering problems"), QStringLiteral("Stammering Problems")},
+        {QStringLiteral("Urination problems"), QStringLiteral("Urination Problems")},
+        {QStringLiteral("Hearts"), QStringLiteral("Heart")},
+    };
+    return map;
+}
+
+using Pairs = std::set<std::pair<QString, QString>>; // (stone, catalogue entry)
+
+template <std::size_t N>
+Pairs lookupPairs(const std::array<StoneRefs, N>& relation,
+                  const std::array<std::u16string_view, N>& names) {
+    Pairs pairs;
+    for (std::size_t i = 0; i < N; ++i)
+        for (const Stone s : relation[i])
+            pairs.emplace(stoneName(s), constantText(names[i]));
+    return pairs;
+}
+
+template <typename Member> Pairs profilePairs(Member member) {
+    Pairs pairs;
+    for (std::size_t s = 0; s < kStoneCount; ++s)
+        for (const std::u16string_view t : kStoneProfiles[s].*member) {
+            const QString text = constantText(t);
+            pairs.emplace(stoneName(s), profileSpellings().value(text, text));
+        }
+    return pairs;
+}
+
+} // namespace
+
+class CatalogueRelationsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Runs first, before anything in this process has filled the tables.
+    void nothingMatchesBeforeTheFirstFill() {
+        const auto fillAfterwards = qScopeGuard([] { FillCatalogueTables(); });
+        RecordingView view;
+        ListStonesForOrgan(view, QStringLiteral("Heart"));
+        ShowStoneProfile(view, QStringLiteral("Ruby"));
+        QVERIFY(view.lists[ResultList::StoneOrgan].isEmpty());
+        QVERIFY(view.lists[ResultList::Diseases].isEmpty());
+        QVERIFY(view.descriptions.isEmpty());
+        ListStonesForOrgan(view, QString{}); // the empty slots must not match an empty name
+        QVERIFY(view.lists[ResultList::StoneOrgan].isEmpty());
+        ShowStoneProfile(view, QString{});
+        QVERIFY(view.descriptions.isEmpty());
+    }
+
+    void lookupShapes_data() {
+        QTest::addColumn<int>("relation");
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<int>("singles");
+        QTest::newRow("organs") << 0 << 121 << 9 << 20;
+        QTest::newRow("illnesses") << 1 << 85 << 6 << 54;
+        QTest::newRow("diseases") << 2 << 116 << 4 << 74;
+    }
+    void lookupShapes() {
+        QFETCH(int, relation);
+        QFETCH(int, pairs);
+        QFETCH(int, longest);
+        QFETCH(int, singles);
+        const std::span<const StoneRefs> lists =
+            relation == 0   ? std::span<const StoneRefs>(kOrganStones)
+            : relation == 1 ? std::span<const StoneRefs>(kIllnessStones)
+                            : std::span<const StoneRefs>(kDiseaseStones);
+        const Shape shape = relation == 0   ? shapeOf(kOrganStones)
+                            : relation == 1 ? shapeOf(kIllnessStones)
+                                            : shapeOf(kDiseaseStones);
+        QCOMPARE(shape.pairs, pairs);
+        QCOMPARE(int(shape.longest), longest);
+        QCOMPARE(shape.singles, singles);
+        std::set<int> seen;
+        for (const StoneRefs& list : lists) {
+            QVERIFY(!list.empty());
+            // Ascending stone order also rules out a stone standing twice.
+            QVERIFY(std::adjacent_find(list.begin(), list.end(), std::greater_equal<>()) ==
+                    list.end());
+            for (const Stone s : list) {
+                QVERIFY(s < kStoneCount);
+                seen.insert(s);
+            }
+        }
+        QCOMPARE(seen.size(), kStoneCount);
+    }
+
+    void profileShapes() {
+        const auto check = [](auto member, int total, std::size_t most, QStringList longest) {
+            int sum = 0;
+            std::size_t max = 0;
+            QStringList atMax;
+            for (std::size_t s = 0; s < kStoneCount; ++s) {
+                const auto& list = kStoneProfiles[s].*member;
+                const QStringList t = texts(list);
+                QVERIFY(!t.isEmpty());
+                QCOMPARE(QSet<QString>(t.begin(), t.end()).size(), t.size());
+                sum += static_cast<int>(list.size());
+                if (list.size() > max) {
+                    max = list.size();
+                    atMax.clear();
+                }
+                if (list.size() == max)
+                    atMax << stoneName(s);
+            }
+            QCOMPARE(sum, total);
+            QCOMPARE(max, most);
+            QCOMPARE(atMax, longest);
+        };
+        check(&StoneProfile::diseases, 118, 8, {QStringLiteral("Citrine")});
+        check(&StoneProfile::illnesses, 85, 7, {QStringLiteral("Citrine")});
+        check(&StoneProfile::organs, 121, 7,
+              {QStringLiteral("Rose Quartz"), QStringLiteral("Coral"), QStringLiteral("Citrine")});
+    }
+
+    void profileTextsMatchTheTablesBut33() {
+        const auto inTable = [](const QString& text, const auto& table) {
+            return std::find(table.begin(), table.end(), text) != table.end();
+        };
+        int same = 0;
+        QStringList differing;
+        for (const StoneProfile& p : kStoneProfiles) {
+            for (const QString& t : texts(p.diseases))
+                inTable(t, DiseaseTable) ? ++same : (differing << t, 0);
+            for (const QString& t : texts(p.illnesses))
+                inTable(t, IllnessTable) ? ++same : (differing << t, 0);
+            for (const QString& t : texts(p.organs))
+                inTable(t, OrganTable) ? ++same : (differing << t, 0);
+        }
+        QCOMPARE(same, 291);
+        QCOMPARE(differing.size(), 33);
+        for (const QString& t : differing)
+            QVERIFY2(profileSpellings().contains(t), qPrintable(t));
+    }
+
+    // Reading each differently spelled profile text as its catalogue entry, both directions hold
+    // the same pairs, but for the two that only Lapis Lazuli's profile claims.
+    void bothDirectionsAgreeButForLapisLazuli() {
+        const Pairs organs = lookupPairs(kOrganStones, kOrganNames);
+        const Pairs illnesses = lookupPairs(kIllnessStones, kIllnessNames);
+        const Pairs diseases = lookupPairs(kDiseaseStones, kDiseaseNames);
+        QVERIFY(profilePairs(&StoneProfile::organs) == organs);
+        QVERIFY(profilePairs(&StoneProfile::illnesses) == illnesses);
+
+        Pairs fromProfiles = profilePairs(&StoneProfile::diseases);
+        Pairs onlyProfiles;
+        std::set_difference(fromProfiles.begin(), fromProfiles.end(), diseases.begin(),
+                            diseases.end(), std::inserter(onlyProfiles, onlyProfiles.end()));
+        Pairs onlyLookups;
+        std::set_difference(diseases.begin(), diseases.end(), fromProfiles.begin(),
+                            fromProfiles.end(), std::inserter(onlyLookups, onlyLookups.end()));
+        const Pairs exceptions = {{QStringLiteral("Lapis Lazuli"), QStringLiteral("Inflammations")},
+                                  {QStringLiteral("Lapis Lazuli"), QStringLiteral("Wisdom")}};
+        QVERIFY(onlyProfiles == exceptions);
+        QVERIFY(onlyLookups.empty());
+    }
+
+    void lookups_data() {
+        QTest::addColumn<int>("kind"); // 0 organ, 1 illness, 2 disease
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("stones");
+        const auto list = [](const char* joined) {
+            return QString::fromLatin1(joined).split(QLatin1String(", "), Qt::SkipEmptyParts);
+        };
+        QTest::newRow("Heart") << 0 << "Heart"
+                               << list("Rose Quartz, Jade, Emerald, Ruby, Sapphire, Pearl, Coral, "
+                                       "Malachite, Aquamarine");
+        QTest::newRow("Bladder") << 0 << "Bladder" << list("Red Jasper");
+        QTest::newRow("Thyroid") << 0 << "Thyroid" << list("Coral, Topaz");
+        QTest::newRow("Thyroid Gland") << 0 << "Thyroid Gland" << list("Azurite");
+        QTest::newRow("Temples") << 0 << "Temples" << list("Amethyst, Lapis Lazuli");
+        QTest::newRow("Temple") << 0 << "Temple" << list("Azurite");
+        QTest::newRow("Prostrate Glands")
+            << 0 << "Prostrate Glands" << list("Red Jasper, Tiger Eye, Jasper");
+        QTest::newRow("organ Reproductive System")
+            << 0 << "Reproductive System" << list("Sodalite, Moonstone, Emerald");
+        QTest::newRow("Emotional Balance")
+            << 1 << "Emotional Balance"
+            << list("Red Jasper, Green Aventurine, Moonstone, Rose Quartz, Jade, Citrine");
+        QTest::newRow("Insomnia") << 1 << "Insomnia" << list("Topaz, Celestite");
+        QTest::newRow("Cures Insomnia") << 1 << "Cures Insomnia" << list("Emerald");
+        QTest::newRow("Removes Insomnia") << 1 << "Removes Insomnia" << list("Lapis Lazuli");
+        QTest::newRow("illness Depression")
+            << 1 << "Depression" << list("Hematite, Garnet, Chrysocolla");
+        QTest::newRow("illness Stress") << 1 << "Stress" << list("Chrysocolla");
+        QTest::newRow("Imporve Emotional Balance")
+            << 1 << "Imporve Emotional Balance" << list("Coral");
+        QTest::newRow("disease Depression") << 2 << "Depression" << list("Ruby");
+        QTest::newRow("disease Stress")
+            << 2 << "Stress" << list("Green Aventurine, Topaz, Goldstone");
+        QTest::newRow("disease Reproductive System")
+            << 2 << "Reproductive System" << list("Carnelian");
+        QTest::newRow("High Cholestrol") << 2 << "High Cholestrol" << list("Ruby");
+        QTest::newRow("Kidney Stones")
+            << 2 << "Kidney Stones" << list("Jade, Topaz, Malachite, Citrine");
+        QTest::newRow("Wisdom") << 2 << "Wisdom" << list("Coral");
+        QTest::newRow("Inflammation") << 2 << "Inflammation" << list("Malachite");
+        QTest::newRow("other case") << 0 << "heart" << QStringList{};
+        QTest::newRow("surrounding blank") << 0 << " Heart" << QStringList{};
+        QTest::newRow("empty") << 1 << "" << QStringList{};
+        QTest::newRow("profile spelling") << 0 << "Hearts" << QStringList{};
+        QTest::newRow("profile lower case") << 2 << "Kidney stones" << QStringList{};
+    }
+    void lookups() {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QStringList, stones);
+        RecordingView view;
+        const ResultList target = kind == 0   ? ResultList::StoneOrgan
+                                  : kind == 1 ? ResultList::StoneIllness
+                                              : ResultList::StoneDisease;
+        view.lists[target] = QStringList{QStringLiteral("left over")};
+        if (kind == 0)
+            ListStonesForOrgan(view, name);
+        else if (kind == 1)
+            ListStonesForIllness(view, name);
+        else
+            ListStonesForDisease(view, name);
+        QCOMPARE(view.lists[target], stones);
+        QCOMPARE(view.lists.size(), 1); // no other pane touched
+    }
+
+    void aSecondLookupReplacesTheFirst() {
+        RecordingView view;
+        ListStonesForOrgan(view, QStringLiteral("Heart"));
+        ListStonesForOrgan(view, QStringLiteral("Arms"));
+        QCOMPARE(view.lists[ResultList::StoneOrgan], QStringList{QStringLiteral("Rose Quartz")});
+    }
+
+    void profiles_data() {
+        QTest::addColumn<QString>("stone");
+        QTest::addColumn<QStringList>("diseases");
+        QTest::addColumn<QStringList>("illnesses");
+        QTest::addColumn<QStringList>("organs");
+        const auto list = [](const char* joined) {
+            return QString::fromLatin1(joined).split(QLatin1String(", "));
+        };
+        QTest::newRow("Red Jasper") << "Red Jasper" << list("Bronchitis, Diabetes, Cancer")
+                                    << list("Increases Compassion, Emotional Balance")
+                                    << list("Ovaries, Prostrate Glands, Kidneys, Bladder");
+        QTest::newRow("Rose Quartz")
+            << "Rose Quartz" << list("Bruises, Angina, Asthma, Poor Eyesight, Sciatica, Migraine")
+            << list("Emotional Balance, Removes Anger")
+            << list("Hearts, Lungs, Breasts, Shoulders, Arms, Stomach, Liver");
+        QTest::newRow("Jade") << "Jade"
+                              << list("Kidney stones, Bladder stones, Urination problems, High "
+                                      "blood pressure")
+                              << list("Emotional Balance, Feeling of Compassion, Improves Courage")
+                              << list("Kidneys, Gall Bladder, Heart, Thymus");
+        QTest::newRow("Lapis Lazuli")
+            << "Lapis Lazuli" << list("Peacefulness, Wisdom, Nervous Disorders, Inflammations")
+            << list("Removes Anxiety, Removes Insomnia, Increases Intuition")
+            << list("Eyes, Temples");
+        QTest::newRow("Hematite") << "Hematite"
+                                  << list("Anemia, Neck Tension, Muscular Sprains & pains")
+                                  << list("Depression, Self Protection")
+                                  << list("Pubic Bones, Legs And Feet, Testicles, Coccyx");
+    }
+    void profiles() {
+        QFETCH(QString, stone);
+        QFETCH(QStringList, diseases);
+        QFETCH(QStringList, illnesses);
+        QFETCH(QStringList, organs);
+        RecordingView view;
+        ShowStoneProfile(view, stone);
+        ShowStoneProfile(view, stone); // a second run shows each entry once
+        QCOMPARE(view.lists[ResultList::Diseases], diseases);
+        QCOMPARE(view.lists[ResultList::Illness], illnesses);
+        QCOMPARE(view.lists[ResultList::Organs], organs);
+        const auto k = static_cast<std::size_t>(
+            std::find(StoneTable.begin(), StoneTable.end(), stone) - StoneTable.begin());
+        const QPixmap picture = view.images.picture(static_cast<int>(k) + 1);
+        QVERIFY(!picture.isNull());
+        for (const StonePane pane :
+             {StonePane::Stone, StonePane::Organ, StonePane::Illness, StonePane::Disease}) {
+            QCOMPARE(view.descriptions.value(pane), DescriptionTable[k]);
+            QCOMPARE(view.pictures.value(pane), picture.cacheKey());
+        }
+    }
+
+    void unknownStoneEmptiesTheListsOnly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("other case") << "red jasper";
+        QTest::newRow("blanks") << " Ruby ";
+        QTest::newRow("empty") << "";
+    }
+    void unknownStoneEmptiesTheListsOnly() {
+        QFETCH(QString, name);
+        RecordingView view;
+        ShowStoneProfile(view, QStringLiteral("Ruby"));
+        const auto descriptions = view.descriptions;
+        const auto pictures = view.pictures;
+        ShowStoneProfile(view, name);
+        QVERIFY(view.lists[ResultList::Diseases].isEmpty());
+        QVERIFY(view.lists[ResultList::Illness].isEmpty());
+        QVERIFY(view.lists[ResultList::Organs].isEmpty());
+        QCOMPARE(view.descriptions, descriptions);
+        QCOMPARE(view.pictures, pictures);
+    }
+
+    // A picture that does not load leaves its controls as they were; the rest still shows.
+    void brokenPictureLeavesThePictureAlone() {
+        QTemporaryDir dir;
+        const QString broken = dir.filePath(QStringLiteral("broken.jpg"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture at all");
+        file.close();
+        std::vector<QString> files(kStoneCount, QStringLiteral(":/stones/01_red_jasper.jpg"));
+        files[12] = broken;                                      // Ruby
+        files[13] = dir.filePath(QStringLiteral("missing.jpg")); // Sapphire
+        RecordingView view{ImageList(files)};
+        ShowStoneProfile(view, QStringLiteral("Red Jasper"));
+        const auto shown = view.pictures;
+        ShowStoneProfile(view, QStringLiteral("Ruby"));
+        ShowStoneProfile(view, QStringLiteral("Sapphire"));
+        QCOMPARE(view.pictures, shown);
+        QCOMPARE(view.descriptions.value(StonePane::Organ), DescriptionTable[13]);
+        QCOMPARE(view.lists[ResultList::Organs],
+                 (QStringList{QStringLiteral("Pituitary Glands"), QStringLiteral("Hearts"),
+                              QStringLiteral("Stomach")}));
+    }
+};
+
+QTEST_MAIN(CatalogueRelationsTest)
+#include "tst_catalogue_relations.moc"
