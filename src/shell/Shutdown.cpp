@@ -28,11 +28,10 @@ void EndProgram(platform::Process& process) {
     for (const QPointer<QObject>& window : windows) {
         if (!window)
             continue;
-        // A window already closing refuses a second close; that is the expected re-entry.
+        // A window already closing refuses a second close; that is the expected re-entry. The
+        // hidden start-up object has no window to close, and whoever made it owns its memory.
         if (auto* widget = qobject_cast<QWidget*>(window.data()))
             widget->close();
-        else
-            delete window.data();
     }
     std::erase_if(loadedWindows(), [](const QPointer<QObject>& w) { return w.isNull(); });
     process.exitNow(0);
