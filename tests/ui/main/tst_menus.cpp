@@ -1,0 +1,195 @@
+// The menu bar, the link labels and the About window they lead to.
+
+#include "MainWindowFixture.h"
+#include "ui/aux/WebLinks.h"
+#include "ui/aux/frmAbout.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace quarvel;
+using testing::MainWindowFixture;
+
+namespace {
+
+// Opens a menu of the bar with its access key and chooses an entry with its own.
+void chooseFromMenu(QWidget* window, Qt::Key menuKey, Qt::Key entryKey) {
+    QTest::keyClick(window, menuKey, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY2(popup, "the menu did not open");
+    QTest::keyClick(popup, entryKey);
+}
+
+QWidget* waitForModal() {
+    static_cast<void>(
+        QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000));
+    return QApplication::activeModalWidget();
+}
+
+} // namespace
+
+class MenusTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void menuCommandsOpenTheirPages_data() {
+        QTest::addColumn<int>("menuKey");
+        QTest::addColumn<int>("entryKey");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("Online Help") << int(Qt::Key_H) << int(Qt::Key_O)
+                                     << "http://www.orvanta.com/quarvel/quarvel-help.html";
+        QTest::newRow("Visit Us Online")
+            << int(Qt::Key_H) << int(Qt::Key_V) << "http://www.orvanta.com";
+        QTest::newRow("Check for Software Update")
+            << int(Qt::Key_H) << int(Qt::Key_U)
+            << "http://www.orvanta.com/quarvel/download-quarvel.html";
+    }
+    void menuCommandsOpenTheirPages() {
+        QFETCH(int, menuKey);
+        QFETCH(int, entryKey);
+        QFETCH(QString, address);
+        MainWindowFixture f;
+        chooseFromMenu(f.window.get(), Qt::Key(menuKey), Qt::Key(entryKey));
+        QCOMPARE(f.fakes.browser.opened, QStringList{address});
+        QCOMPARE(f.window->currentPage(), f.window->picMain);
+    }
+
+    void donateIsACommandOfTheBar() {
+        MainWindowFixture f;
+        QMenuBar* bar = f.window->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(f.window->mnuDonate).center());
+        QCOMPARE(f.fakes.browser.opened, QStringList{"http://help.orvanta.com/donate.html"});
+    }
+
+    void makeMoneyCannotBeChosen() {
+        MainWindowFixture f;
+        QMenuBar* bar = f.window->menuBar();
+        QCOMPARE(f.window->mnuMakeMoney->text(), QStringLiteral("Make Money &Online"));
+        QVERIFY(!f.window->mnuMakeMoney->isEnabled());
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(f.window->mnuMakeMoney).center());
+        QVERIFY(f.fakes.browser.opened.isEmpty());
+    }
+
+    void barAndHelpMenuInOrder() {
+        MainWindowFixture f;
+        QStringList bar;
+        for (const QAction* a : f.window->menuBar()->actions())
+            bar << a->text();
+        QCOMPARE(bar, (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+        QStringList help;
+        for (const QAction* a : f.window->mnuHelp->actions())
+            help << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(help, (QStringList{"&Online Help", "&Visit Us Online", "-",
+                                    "Check for Software &Update", "-", "&About Software"}));
+        QStringList file;
+        for (const QAction* a : f.window->mnuFile->actions())
+            file << a->text();
+        QCOMPARE(file, QStringList{"E&xit"});
+        for (const QAction* a : f.window->findChildren<QAction*>())
+            QVERIFY(a->shortcut().isEmpty() && !a->isCheckable());
+    }
+
+    void linkLabelsOpenTheirPages_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("forum") << "Label14"
+                               << "http://www.orvanta.com";
+        QTest::newRow("full brand") << "lblFullBrand"
+                                    << "http://help.orvanta.com/fully-branded.html";
+        QTest::newRow("co-brand") << "lblCobrand"
+                                  << "http://help.orvanta.com/co-brand.html";
+    }
+    void linkLabelsOpenTheirPages() {
+        QFETCH(QString, label);
+        QFETCH(QString, address);
+        MainWindowFixture f;
+        auto* link = f.window->findChild<QLabel*>(label);
+        link->raise();
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(link->font().bold() && link->font().underline());
+        // Through the window system, as a user's click arrives; clicking twice opens it twice.
+        const QPoint at = link->mapTo(f.window.get(), link->rect().center());
+        QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(f.fakes.browser.opened, (QStringList{address, address}));
+    }
+
+    void labelTextsAsWritten() {
+        MainWindowFixture f;
+        QCOMPARE(f.window->Label14->text(),
+                 QStringLiteral("The Most Popular Online Orvanta Discussion Forum. Click Here To "
+                                "Visit www.orvanta.com Now."));
+        QCOMPARE(
+            f.window->lblCobrand->text(),
+            QStringLiteral("Co-brand this software for your site.  Increase loyalty and "
+                           "traffic to your site. Put your site's name &  link here. See "
+                           "\"Help\" for details.    Click Here for more info on co-branding."));
+    }
+
+    void aboutWindowLinksAndWaysToClose_data() {
+        QTest::addColumn<int>("closeKey"); // 0: click OK
+        QTest::newRow("OK") << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void aboutWindowLinksAndWaysToClose() {
+        QFETCH(int, closeKey);
+        MainWindowFixture f;
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            auto* about = qobject_cast<ui::frmAbout*>(waitForModal());
+            QVERIFY(about);
+            // Whatever fails below, the dialog must not stay open and hang the test.
+            auto closeAnyway = qScopeGuard([about] { about->reject(); });
+            QCOMPARE(about->windowTitle(), QStringLiteral("Quarvel v1.65"));
+            QCOMPARE(about->lblHomePage->text(),
+                     QStringLiteral("Click here to visit http://www.orvanta.com"));
+            QTest::mouseClick(about->lblHomePage, Qt::LeftButton);
+            QTest::mouseClick(about->lblCobrand, Qt::LeftButton);
+            QVERIFY(about->isVisible()); // links leave it open
+            // The main window takes no input meanwhile: a click through the window system is
+            // held back.
+            QTest::mouseClick(
+                f.window->windowHandle(), Qt::LeftButton, {},
+                f.window->Label14->mapTo(f.window.get(), f.window->Label14->rect().center()));
+            QCOMPARE(f.fakes.browser.opened.size(), 2);
+            checked = true;
+            closeAnyway.dismiss();
+            if (closeKey == 0)
+                QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+            else
+                QTest::keyClick(about->lblCobrand, Qt::Key(closeKey));
+        });
+        chooseFromMenu(f.window.get(), Qt::Key_H, Qt::Key_A);
+        QVERIFY(checked);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(
+            f.fakes.browser.opened,
+            (QStringList{"http://www.orvanta.com", "http://help.orvanta.com/fully-branded.html"}));
+    }
+
+    void exitClosesTheWindow() {
+        MainWindowFixture f;
+        int unloads = 0;
+        f.window->setUnloadHandler([&] { ++unloads; });
+        chooseFromMenu(f.window.get(), Qt::Key_F, Qt::Key_X);
+        QCOMPARE(unloads, 1);
+        QVERIFY(!f.window->isVisible());
+    }
+
+    void everyControlHasANameToSpeak() {
+        MainWindowFixture f;
+        for (QWidget* w : f.window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(f.window.get()) || w->focusPolicy() == Qt::NoFocus ||
+                qobject_cast<QMenuBar*>(w) || !w->objectName().size())
+                continue;
+            const QString spoken = w->accessibleName().isEmpty() ? w->property("text").toString()
+                                                                 : w->accessibleName();
+            QVERIFY2(!spoken.isEmpty(), qPrintable(w->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(MenusTest)
+#include "tst_menus.moc"
