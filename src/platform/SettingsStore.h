@@ -19,7 +19,8 @@ public:
 };
 
 // QSettings: an ini file in the user's configuration folder on Linux, the per-user registry on
-// Windows.
+// Windows. A damaged or unreadable file, or a folder in its place, fails both ways and is left as
+// it is.
 class QtSettingsStore final : public SettingsStore {
 public:
     // configDir empty: the user's standard configuration folder.
