@@ -2,6 +2,7 @@
 
 #include "ui/aux/Twips.h"
 #include "ui/aux/WebLinks.h"
+#include "ui/main/Colours.h"
 #include "ui/main/Fonts.h"
 
 #include <QFrame>
@@ -27,9 +28,7 @@ QLabel* makeText(QWidget* parent, const QString& text, const QRect& twips, const
     label->setGeometry(fromTwips(twips));
     label->setWordWrap(wrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    setTextColour(label, colour);
     return label;
 }
 
@@ -103,7 +102,7 @@ frmAbout::frmAbout(platform::Services& services, QWidget* parent)
     line->setGeometry(0, fromTwips(4080), fromTwips(7680), 2);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, kBrown);
+    palette.setColor(QPalette::Window, readableOn(kBrown, palette.color(QPalette::Window)));
     line->setPalette(palette);
 
     lblHomePage->installEventFilter(this);

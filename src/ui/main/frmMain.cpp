@@ -3,6 +3,7 @@
 #include "shell/Text.h"
 #include "ui/aux/WebLinks.h"
 #include "ui/aux/frmAbout.h"
+#include "ui/main/Colours.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/SortedComboBox.h"
 
@@ -37,12 +38,6 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     return label;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 // A bold purple heading, sized to its text, with its top-left corner at the given point.

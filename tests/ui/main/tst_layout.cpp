@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "catalogue/Catalogue.h"
 #include "ui/aux/frmAbout.h"
+#include "ui/main/Colours.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -76,6 +77,45 @@ private Q_SLOTS:
                          f.window->lblOrgans->height(),
                      qPrintable(catalogue::StoneTable[k]));
         }
+    }
+
+    // On a light window the program's own colours stand as they are; on a dark desktop theme
+    // every text must still stand out from its background.
+    void coloursOnLightAndDarkThemes_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void coloursOnLightAndDarkThemes() {
+        QFETCH(bool, dark);
+        const QPalette saved = QApplication::palette();
+        auto restore = qScopeGuard([&] { QApplication::setPalette(saved); });
+        if (dark) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+            palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+            palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+            palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+            palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+            palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+            QApplication::setPalette(palette);
+        }
+        MainWindowFixture f;
+        testing::FakeServices fakes;
+        ui::frmAbout about(fakes.services);
+        for (QWidget* window :
+             {static_cast<QWidget*>(f.window.get()), static_cast<QWidget*>(&about)})
+            for (auto* label : window->findChildren<QLabel*>()) {
+                if (label->text().isEmpty() || !dark)
+                    continue;
+                const QPalette p = label->palette();
+                QVERIFY2(ui::contrastRatio(p.color(QPalette::WindowText),
+                                           p.color(QPalette::Window)) >= 4.5,
+                         qPrintable(label->text().left(40)));
+            }
+        if (!dark)
+            QCOMPARE(f.window->lblFullBrand->palette().color(QPalette::WindowText),
+                     QColor(0, 0, 255));
     }
 
     void aboutWindowFits() {
