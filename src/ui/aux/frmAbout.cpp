@@ -2,6 +2,7 @@
 
 #include "ui/aux/Twips.h"
 #include "ui/aux/WebLinks.h"
+#include "ui/main/AppIcon.h"
 #include "ui/main/Colours.h"
 #include "ui/main/Fonts.h"
 
@@ -53,6 +54,7 @@ frmAbout::frmAbout(platform::Services& services, QWidget* parent)
     , m_services(services) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Quarvel v1.65"));
+    setWindowIcon(programIcon());
     setFont(verdana(8.25));
     setModal(true);
     setFixedSize(fromTwips(QSize(7110, 4620)));
@@ -67,7 +69,7 @@ frmAbout::frmAbout(platform::Services& services, QWidget* parent)
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(fromTwips(QRect(150, 45, 480, 480)));
-    picIcon->setPixmap(windowIcon().pixmap(32, 32));
+    picIcon->setPixmap(programIcon().pixmap(32, 32));
 
     Label2 = makeText(this, QStringLiteral("Quarvel v1.65"), QRect(840, 45, 4080, 345),
                       verdana(14.25, true), kBrown, false);

@@ -3,6 +3,7 @@
 #include "shell/Text.h"
 #include "ui/aux/WebLinks.h"
 #include "ui/aux/frmAbout.h"
+#include "ui/main/AppIcon.h"
 #include "ui/main/Colours.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/SortedComboBox.h"
@@ -148,6 +149,7 @@ frmMain::~frmMain() = default;
 
 void frmMain::buildWindow() {
     setWindowTitle(QStringLiteral("Quarvel v1.65"));
+    setWindowIcon(programIcon());
     setFont(verdana(8.25));
 
     auto* client = new QWidget(this);

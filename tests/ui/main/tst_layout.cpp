@@ -126,6 +126,8 @@ private Q_SLOTS:
         QCOMPARE(about.size(), QSize(474, 308));
         verifyNothingClipped(&about);
         QVERIFY(about.cmdOK->isDefault());
+        QCOMPARE(about.picIcon->pixmap().size(), QSize(32, 32));
+        QCOMPARE(about.windowIcon().availableSizes().size(), 7);
         QCOMPARE(about.focusWidget(), about.cmdOK);
     }
 };

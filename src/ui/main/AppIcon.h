@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace quarvel::ui {
+
+// The program's icon, each size drawn for that size.
+QIcon programIcon();
+
+} // namespace quarvel::ui
