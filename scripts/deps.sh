@@ -8,7 +8,7 @@ packages=(
     fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb xauth xdotool x11-utils imagemagick python3 openbox
+    packages+=(xvfb xauth xdotool x11-utils imagemagick python3 openbox wmctrl
         desktop-file-utils appstream dpkg-dev)
 fi
 

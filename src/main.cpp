@@ -1,6 +1,10 @@
 #include "platform/Services.h"
 #include "shell/Shutdown.h"
 #include "shell/Startup.h"
+#include "shell/UpdateReminder.h"
+#include "ui/aux/WebLinks.h"
+#include "ui/aux/frmNagScreen2.h"
+#include "ui/main/AppIcon.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
@@ -45,6 +49,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("Quarvel"));
+    QApplication::setWindowIcon(quarvel::ui::programIcon());
     // Only leaving the exit window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -59,11 +64,16 @@ int main(int argc, char* argv[]) {
     platform::Services services{messages, browser, instance, settings, clock, random, process};
 
     std::unique_ptr<ui::frmMain> mainWindow;
+    std::unique_ptr<ui::frmNagScreen2> exitWindow;
     shell::Startup::Steps steps;
+    steps.updateReminder = [&] {
+        shell::UpdateReminder(services,
+                              [&] { ui::OpenWebLink(browser, ui::WebLink::DownloadPageLink); });
+    };
     steps.showMainWindow = [&] {
         mainWindow = std::make_unique<ui::frmMain>(services);
         shell::registerLoadedWindow(mainWindow.get());
-        mainWindow->setUnloadHandler([&] { shell::EndProgram(process); });
+        mainWindow->setUnloadHandler([&] { ui::frmNagScreen2::showOnce(services, exitWindow); });
         mainWindow->show();
     };
     steps.raiseCobrand = [&] { mainWindow->lblCobrand->raise(); };

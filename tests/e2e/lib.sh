@@ -4,11 +4,12 @@
 set -euo pipefail
 
 E2E_TMP=$(mktemp -d /tmp/quarvel-e2e.XXXXXX)
-E2E_PIDS=()
+E2E_PIDS=() # kept for the scripts that list their children; cleanup uses jobs
 
 e2e_cleanup() {
     local pid
-    for pid in "${E2E_PIDS[@]}"; do
+    # Only our own jobs still running: a pid already reaped may belong to someone else by now.
+    for pid in $(jobs -pr); do
         kill -9 "$pid" 2>/dev/null || true
     done
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
