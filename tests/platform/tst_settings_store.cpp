@@ -1,4 +1,5 @@
 #include "DamagedStore.h"
+#include "TextHelpers.h"
 #include "platform/SettingsStore.h"
 
 #include <QFile>
@@ -10,21 +11,13 @@ using testing::StoreDamage;
 
 Q_DECLARE_METATYPE(StoreDamage)
 
+using quarvel::testing::codes;
+using quarvel::testing::shown;
+
 namespace {
 
 const QString app = QStringLiteral("Quarvel");
 const QString section = QStringLiteral("Settings");
-
-QString codes(std::initializer_list<int> list) {
-    QString text;
-    for (int code : list)
-        text.append(QChar(code));
-    return text;
-}
-
-QString shown(const std::optional<QString>& read) {
-    return read ? *read : QStringLiteral("<unreadable>");
-}
 
 } // namespace
 

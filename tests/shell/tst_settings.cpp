@@ -1,24 +1,13 @@
 #include "FakeServices.h"
+#include "TextHelpers.h"
 #include "shell/Settings.h"
 
 #include <QTest>
 
 using namespace quarvel;
 
-namespace {
-
-QString codes(std::initializer_list<int> list) {
-    QString text;
-    for (int code : list)
-        text.append(QChar(code));
-    return text;
-}
-
-QString shown(const std::optional<QString>& read) {
-    return read ? *read : QStringLiteral("<unreadable>");
-}
-
-} // namespace
+using quarvel::testing::codes;
+using quarvel::testing::shown;
 
 class TestSettings : public QObject {
     Q_OBJECT
