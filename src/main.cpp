@@ -8,7 +8,6 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
-#include <QLabel>
 
 #include <cstdio>
 #include <cstdlib>

@@ -8,9 +8,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -33,16 +31,17 @@ QLabel* makeText(QWidget* parent, const QString& text, const QRect& twips, const
     return label;
 }
 
-QLabel* makeLink(QWidget* parent, const QString& name, const QString& text, int leftTwips,
-                 int topTwips) {
+// Sized to its text, as drawn.
+LinkLabel* makeLink(QWidget* parent, const QString& name, const QString& text, int leftTwips,
+                    int topTwips) {
+    auto* label = new LinkLabel(text, parent);
+    label->setObjectName(name);
     QFont font = verdana(8.25);
     font.setUnderline(true);
-    auto* label = makeText(parent, text, QRect(leftTwips, topTwips, 0, 0), font, kBrown, false);
-    label->setObjectName(name);
+    label->setFont(font);
+    label->move(fromTwips(leftTwips), fromTwips(topTwips));
     label->adjustSize();
-    label->setCursor(Qt::PointingHandCursor);
-    label->setFocusPolicy(Qt::TabFocus);
-    label->setAccessibleName(text);
+    setTextColour(label, kBrown);
     return label;
 }
 
@@ -107,8 +106,8 @@ frmAbout::frmAbout(platform::Services& services, QWidget* parent)
     palette.setColor(QPalette::Window, readableOn(kBrown, palette.color(QPalette::Window)));
     line->setPalette(palette);
 
-    lblHomePage->installEventFilter(this);
-    lblCobrand->installEventFilter(this);
+    connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
+    connect(lblCobrand, &LinkLabel::clicked, this, &frmAbout::lblCobrand_Click);
     setTabOrder(cmdOK, lblHomePage);
     setTabOrder(lblHomePage, lblCobrand);
 }
@@ -118,24 +117,6 @@ void frmAbout::showEvent(QShowEvent* event) {
         move(screen->availableGeometry().center() - rect().center());
     cmdOK->setFocus();
     QDialog::showEvent(event);
-}
-
-bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
-    const bool clicked = event->type() == QEvent::MouseButtonRelease &&
-                         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-    const bool keyed =
-        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
-    if (clicked || keyed) {
-        if (watched == lblHomePage) {
-            lblHomePage_Click();
-            return true;
-        }
-        if (watched == lblCobrand) {
-            lblCobrand_Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmAbout::cmdOK_Click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Services.h"
+#include "ui/main/LinkLabel.h"
 
 #include <QDialog>
 
@@ -19,12 +20,11 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
-    QLabel* lblHomePage = nullptr;
-    QLabel* lblCobrand = nullptr;
+    LinkLabel* lblHomePage = nullptr;
+    LinkLabel* lblCobrand = nullptr;
     QPushButton* cmdOK = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

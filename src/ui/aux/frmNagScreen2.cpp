@@ -8,6 +8,7 @@
 #include "ui/main/AppIcon.h"
 #include "ui/main/Colours.h"
 #include "ui/main/Fonts.h"
+#include "ui/main/LinkLabel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -155,13 +155,12 @@ void frmNagScreen2::buildWindow() {
         QRect(120, 360, 3495, 3855), verdana(8.25), kBrown);
     QFont linkFont = verdana(8.25, true);
     linkFont.setUnderline(true);
-    lblGoToHome = makeText(Frame6, QStringLiteral("lblGoToHome"),
-                           QStringLiteral("Click Here To Visit Orvanta Softwares"),
-                           QRect(75, 4250, 3585, 210), linkFont, kNavy);
-    lblGoToHome->setWordWrap(false);
-    lblGoToHome->setCursor(Qt::PointingHandCursor);
-    lblGoToHome->setFocusPolicy(Qt::TabFocus);
-    lblGoToHome->setAccessibleName(lblGoToHome->text());
+    lblGoToHome = new LinkLabel(QStringLiteral("Click Here To Visit Orvanta Softwares"), Frame6);
+    lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
+    lblGoToHome->setFont(linkFont);
+    lblGoToHome->setGeometry(fromTwips(QRect(75, 4250, 3585, 210)));
+    setTextColour(lblGoToHome, kNavy);
+    connect(lblGoToHome, &LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);
 
     // The form comes first in the tab order, but the window opens with the focus on Exit so that
     // no placeholder vanishes before the user enters its box.
@@ -178,8 +177,8 @@ void frmNagScreen2::buildWindow() {
     connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
     // Every change of the box counts as a click, the one the handler makes itself included.
     connect(Check1, &QCheckBox::toggled, this, &frmNagScreen2::Check1_Click);
-    for (QWidget* watched : std::initializer_list<QWidget*>{
-             txtName, txtEmail, txtFriendName, txtFriendEmail, txtMessage, lblGoToHome})
+    for (QWidget* watched : std::initializer_list<QWidget*>{txtName, txtEmail, txtFriendName,
+                                                            txtFriendEmail, txtMessage})
         watched->installEventFilter(this);
 }
 
@@ -379,20 +378,8 @@ bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event) {
             return txtEmail_KeyPress(key);
         if (watched == txtFriendEmail)
             return txtFriendEmail_KeyPress(key);
-        if (watched == lblGoToHome && (key.key() == Qt::Key_Space || key.key() == Qt::Key_Return ||
-                                       key.key() == Qt::Key_Enter)) {
-            lblGoToHome_Click();
-            return true;
-        }
         break;
     }
-    case QEvent::MouseButtonRelease:
-        if (watched == lblGoToHome &&
-            static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            lblGoToHome_Click();
-            return true;
-        }
-        break;
     default:
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Services.h"
+#include "ui/main/LinkLabel.h"
 
 #include <QWidget>
 
@@ -47,7 +48,7 @@ public:
     QPlainTextEdit* txtMessage = nullptr;
     QGroupBox* Frame6 = nullptr;
     QLabel* Label3 = nullptr;
-    QLabel* lblGoToHome = nullptr;
+    LinkLabel* lblGoToHome = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -6,6 +6,7 @@
 #include "ui/main/AppIcon.h"
 #include "ui/main/Colours.h"
 #include "ui/main/Fonts.h"
+#include "ui/main/LinkLabel.h"
 #include "ui/main/SortedComboBox.h"
 
 #include <QButtonGroup>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -91,15 +91,18 @@ QPushButton* makeBack(QWidget* parent, int index, const QRect& geometry) {
     return back;
 }
 
-// A label that acts as a web link: bold, underlined, hand cursor.
-void makeLink(QLabel* label, const QString& name) {
+// The window's links are bold and underlined.
+LinkLabel* makeLink(QWidget* parent, const QString& name, const QString& text,
+                    const QRect& geometry) {
+    auto* label = new LinkLabel(text, parent);
     label->setObjectName(name);
     QFont font = verdana(8.25, true);
     font.setUnderline(true);
     label->setFont(font);
-    label->setCursor(Qt::PointingHandCursor);
-    label->setAccessibleName(label->text());
-    label->setFocusPolicy(Qt::TabFocus);
+    label->setGeometry(geometry);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
 }
 
 // Program selections run the same Click handling as the user's: exactly once, even when the entry
@@ -157,16 +160,13 @@ void frmMain::buildWindow() {
     client->setFixedSize(589, 513);
     setCentralWidget(client);
 
-    Label14 =
-        new QLabel(QLatin1String("The Most Popular Online Orvanta Discussion Forum. Click Here "
-                                 "To Visit ") +
-                       mainSiteHost() + QLatin1String(" Now."),
-                   client);
-    Label14->setTextFormat(Qt::PlainText);
-    Label14->setGeometry(131, 0, 326, 26);
-    Label14->setWordWrap(true);
+    Label14 = makeLink(client, QStringLiteral("Label14"),
+                       QLatin1String("The Most Popular Online Orvanta Discussion Forum. Click "
+                                     "Here To Visit ") +
+                           mainSiteHost() + QLatin1String(" Now."),
+                       QRect(131, 0, 326, 26));
     Label14->setAlignment(Qt::AlignCenter);
-    makeLink(Label14, QStringLiteral("Label14"));
+    connect(Label14, &LinkLabel::clicked, this, &frmMain::Label14_Click);
 
     auto* title = makeLabel(client, QStringLiteral("Quarvel"), QRect(154, 27, 281, 25));
     title->setFont(verdana(15.75, true));
@@ -229,11 +229,9 @@ void frmMain::buildWindow() {
     fraFullBrand->setFrameShape(QFrame::Box);
     fraFullBrand->setGeometry(3, 456, 583, 57);
     const auto promotion = [this](const QString& name, const QString& text) {
-        auto* label = makeLabel(fraFullBrand, text, QRect(8, 11, 567, 41));
-        makeLink(label, name);
+        auto* label = makeLink(fraFullBrand, name, text, QRect(8, 11, 567, 41));
         setTextColour(label, kBlue);
         label->setAutoFillBackground(true); // opaque: only the label on top is seen
-        label->installEventFilter(this);
         return label;
     };
     lblFullBrand = promotion(
@@ -247,7 +245,8 @@ void frmMain::buildWindow() {
                       "Co-brand this software for your site.  Increase loyalty and traffic to your "
                       "site. Put your site's name &  link here. See \"Help\" for details.    Click "
                       "Here for more info on co-branding."));
-    Label14->installEventFilter(this);
+    connect(lblFullBrand, &LinkLabel::clicked, this, &frmMain::lblFullBrand_Click);
+    connect(lblCobrand, &LinkLabel::clicked, this, &frmMain::lblCobrand_Click);
 
     // The label of whichever promotion is on top is the one a keyboard user reaches.
     setTabOrder(lblCobrand, lblFullBrand);
@@ -562,30 +561,6 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_unload)
         m_unload();
-}
-
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    const bool clicked = event->type() == QEvent::MouseButtonRelease &&
-                         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-    const bool keyed = event->type() == QEvent::KeyPress &&
-                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter ||
-                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space);
-    if (clicked || keyed) {
-        if (watched == Label14) {
-            Label14_Click();
-            return true;
-        }
-        if (watched == lblFullBrand) {
-            lblFullBrand_Click();
-            return true;
-        }
-        if (watched == lblCobrand) {
-            lblCobrand_Click();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::mnuExit_Click() {

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "platform/Services.h"
+#include "ui/main/LinkLabel.h"
 
 #include <QMainWindow>
 
@@ -48,10 +49,10 @@ public:
     QWidget* currentPage() const;
 
     // Controls, by the names the rest of the program and its tests know them by.
-    QLabel* Label14 = nullptr;
+    LinkLabel* Label14 = nullptr;
     QFrame* fraFullBrand = nullptr;
-    QLabel* lblFullBrand = nullptr;
-    QLabel* lblCobrand = nullptr;
+    LinkLabel* lblFullBrand = nullptr;
+    LinkLabel* lblCobrand = nullptr;
 
     QWidget* picMain = nullptr;
     QWidget* picSearchByStone = nullptr;
@@ -97,7 +98,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();

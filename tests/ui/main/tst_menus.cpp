@@ -113,6 +113,10 @@ private Q_SLOTS:
         QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, {}, at);
         QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, {}, at);
         QCOMPARE(f.fakes.browser.opened, (QStringList{address, address}));
+        // A keyboard user reaches it with Tab and follows it with Space.
+        QCOMPARE(link->focusPolicy(), Qt::TabFocus);
+        QTest::keyClick(link, Qt::Key_Space);
+        QCOMPARE(f.fakes.browser.opened.size(), 3);
     }
 
     void labelTextsAsWritten() {
