@@ -4,7 +4,7 @@
 
 namespace quarvel::ui {
 
-// The program's icon, each size drawn for that size.
+// The program's window icon, each size drawn for that size.
 QIcon programIcon();
 
 } // namespace quarvel::ui

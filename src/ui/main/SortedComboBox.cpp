@@ -1,5 +1,7 @@
 #include "ui/main/SortedComboBox.h"
 
+#include <algorithm>
+
 namespace quarvel::ui {
 
 SortedComboBox::SortedComboBox(QWidget* parent)
@@ -21,6 +23,18 @@ void SortedComboBox::addSorted(const QString& text) {
             high = mid;
     }
     insertItem(low, text);
+}
+
+void SortedComboBox::addSorted(QStringList texts) {
+    if (count() > 0) {
+        for (const QString& text : std::as_const(texts))
+            addSorted(text);
+        return;
+    }
+    std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    addItems(texts);
 }
 
 } // namespace quarvel::ui

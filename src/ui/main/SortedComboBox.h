@@ -11,6 +11,8 @@ class SortedComboBox : public QComboBox {
 public:
     explicit SortedComboBox(QWidget* parent = nullptr);
     void addSorted(const QString& text);
+    // The same as adding each in turn, in one insertion.
+    void addSorted(QStringList texts);
 };
 
 } // namespace quarvel::ui

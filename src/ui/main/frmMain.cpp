@@ -15,10 +15,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace quarvel::ui {
 
@@ -31,6 +35,34 @@ const QColor kTeal(0, 128, 128);
 const QColor kDarkGreen(0, 128, 0);
 const QColor kPurple(128, 0, 128);
 const QColor kBlue(0, 0, 255);
+
+// Qt shapes a paragraph again each time it places the caret or paints unless the layout keeps the
+// glyphs; shaping is most of what showing a stone's description costs.
+class GlyphKeepingLayout final : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override {
+        const QTextBlock end = document()->findBlock(from + charsAdded).next();
+        for (QTextBlock block = document()->findBlock(from); block.isValid() && block != end;
+             block = block.next())
+            block.layout()->setCacheEnabled(true);
+        QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    }
+};
+
+// What setPlainText does for a read-only box, with the paragraph laid out once instead of two or
+// three times: the text replaced in place, the caret and view back at the start.
+void replaceText(QPlainTextEdit* edit, const QString& text) {
+    QTextDocument* document = edit->document();
+    QTextCursor all(document);
+    all.beginEditBlock(); // nothing is laid out until the edit ends
+    all.setPosition(document->characterCount() - 1, QTextCursor::KeepAnchor);
+    all.insertText(text);
+    all.endEditBlock();
+    edit->setTextCursor(QTextCursor(document));
+}
 
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry) {
     auto* label = new QLabel(text, parent);
@@ -311,6 +343,11 @@ QWidget* frmMain::buildStonePage(QWidget* area) {
     makeHeading(page, more, 181, 38);
     txtStoneDesc = new QPlainTextEdit(page);
     txtStoneDesc->setObjectName(QStringLiteral("txtStoneDesc"));
+    auto* description = new QTextDocument(txtStoneDesc);
+    description->setDocumentLayout(new GlyphKeepingLayout(description));
+    description->setDefaultFont(txtStoneDesc->font());
+    txtStoneDesc->setDocument(description);
+    txtStoneDesc->setUndoRedoEnabled(false);
     txtStoneDesc->setAccessibleName(more);
     txtStoneDesc->setGeometry(181, 56, 161, 165);
     txtStoneDesc->setReadOnly(true);
@@ -430,8 +467,10 @@ void frmMain::cmdNext_Click() {
     const auto fill = [](SortedComboBox* combo, const auto& table) {
         const QSignalBlocker blocker(combo);
         combo->clear();
+        QStringList entries;
         for (std::size_t i = 0; i + 1 < table.size(); ++i) // the spare last slot stays out
-            combo->addSorted(table[i]);
+            entries.append(table[i]);
+        combo->addSorted(std::move(entries));
     };
     SortedComboBox* combo = nullptr;
     QWidget* page = nullptr;
@@ -538,7 +577,7 @@ void frmMain::addToList(ResultList list, const QString& text) {
 void frmMain::setDescription(StonePane pane, const QString& text) {
     switch (pane) {
     case StonePane::Stone:
-        txtStoneDesc->setPlainText(text);
+        replaceText(txtStoneDesc, text);
         break;
     case StonePane::Organ:
         lblOrgans->setText(text);

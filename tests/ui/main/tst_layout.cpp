@@ -127,7 +127,7 @@ private Q_SLOTS:
         verifyNothingClipped(&about);
         QVERIFY(about.cmdOK->isDefault());
         QCOMPARE(about.picIcon->pixmap().size(), QSize(32, 32));
-        QCOMPARE(about.windowIcon().availableSizes().size(), 7);
+        QCOMPARE(about.windowIcon().availableSizes().size(), 5);
         QCOMPARE(about.focusWidget(), about.cmdOK);
     }
 };

@@ -1,0 +1,269 @@
+// Times each pick chain of the main window in-process, over fake operating-system services, and
+// checks that long use does not make the process grow. Run by bench/run.sh, never by ctest.
+
+#include "FakeServices.h"
+#include "ui/main/SortedComboBox.h"
+#include "ui/main/frmMain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QtTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace quarvel;
+
+int g_warmUp = 100;
+int g_samples = 1001; // --samples N and --no-growth make a short run, e.g. under callgrind
+constexpr double kPickBudgetUs = 500.0;
+constexpr long kGrowthBudgetKiB = 1024;
+constexpr int kCycles = 10000;
+constexpr int kPicks = 10000;
+
+bool g_allPass = true;
+
+void report(const char* figure, const QString& value, const QString& budget, bool pass) {
+    g_allPass = g_allPass && pass;
+    std::printf("%-48s %-34s budget %-12s %s\n", figure, qPrintable(value), qPrintable(budget),
+                pass ? "PASS" : "MISS");
+    std::fflush(stdout);
+}
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "bench_picks: %s\n", what);
+    std::exit(2);
+}
+
+double quantile(std::vector<double> values, double q) {
+    const auto k = static_cast<std::size_t>(q * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values.end());
+    return values[k];
+}
+
+long vmRssKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        fail("cannot read /proc/self/status");
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    fail("no VmRSS in /proc/self/status");
+}
+
+// Lets the window catch up (repaints, deferred deletions) outside the timed part, as it would
+// between two user actions.
+void settle() {
+    QCoreApplication::processEvents();
+}
+
+struct Driver {
+    testing::FakeServices fakes;
+    std::unique_ptr<ui::frmMain> window;
+
+    Driver() {
+        window = std::make_unique<ui::frmMain>(fakes.services);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            fail("the main window was never exposed");
+    }
+
+    void toOptions() {
+        if (window->currentPage() == window->picMain)
+            return;
+        for (QPushButton* back : window->cmdBack)
+            if (back->parentWidget() == window->currentPage()) {
+                QTest::mouseClick(back, Qt::LeftButton);
+                return;
+            }
+        fail("no Back button on the page in front");
+    }
+    void choose(int mode) { window->optSearch[static_cast<std::size_t>(mode)]->setChecked(true); }
+    // The clicked signal, as the mouse release delivers it; left out are the two repaints that
+    // QAbstractButton makes of its own pressed look before the program hears of the click.
+    void next() { window->cmdNext->click(); }
+    void open(int mode) {
+        toOptions();
+        settle();
+        choose(mode);
+        next();
+        settle();
+    }
+    // What the drop-down does when the user chooses an entry in its list.
+    static void pick(QComboBox* combo, int index) { combo->setCurrentIndex(index); }
+    static void clickRow(QListWidget* list, int row) {
+        QListWidgetItem* item = list->item(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+    }
+};
+
+// Only act is timed; prepare and the repaints after each step are not part of a pick.
+std::vector<double> timeIt(const std::function<void(int)>& prepare,
+                           const std::function<void(int)>& act) {
+    std::vector<double> samples;
+    samples.reserve(g_samples);
+    for (int i = 0; i < g_warmUp + g_samples; ++i) {
+        prepare(i);
+        settle();
+        const auto start = std::chrono::steady_clock::now();
+        act(i);
+        const auto end = std::chrono::steady_clock::now();
+        settle();
+        if (i >= g_warmUp)
+            samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    return samples;
+}
+
+void reportPick(const char* figure, const std::vector<double>& samples) {
+    const double median = quantile(samples, 0.5);
+    report(figure,
+           QStringLiteral("median %1 us (p10 %2, p90 %3)")
+               .arg(median, 0, 'f', 1)
+               .arg(quantile(samples, 0.1), 0, 'f', 1)
+               .arg(quantile(samples, 0.9), 0, 'f', 1),
+           QStringLiteral("<= %1 us").arg(kPickBudgetUs, 0, 'f', 0), median <= kPickBudgetUs);
+}
+
+void timeNext(Driver& d) {
+    const char* const figures[] = {
+        "Next, by crystal (first stone shown)", "Next, by physical disease (first pick)",
+        "Next, by mental illness (first pick)", "Next, by organ (first pick)"};
+    for (int mode = 0; mode < 4; ++mode) {
+        const auto samples = timeIt(
+            [&](int) {
+                d.toOptions();
+                d.choose(mode);
+            },
+            [&](int) { d.next(); });
+        reportPick(figures[mode], samples);
+    }
+}
+
+void timeStonePick(Driver& d) {
+    d.open(0);
+    QComboBox* combo = d.window->cboStone;
+    const int count = combo->count();
+    // Consecutive picks are always different stones, so every one runs the whole chain.
+    const auto samples = timeIt([](int) {}, [&](int i) { Driver::pick(combo, (i + 1) % count); });
+    if (d.window->lstOrgans->count() == 0)
+        fail("a stone pick showed no organs");
+    reportPick("stone pick in the crystal drop-down", samples);
+}
+
+void timeOrganPick(Driver& d) {
+    d.open(3);
+    QComboBox* combo = d.window->cboOrgans;
+    const int heart = combo->findText(QStringLiteral("Heart"));
+    if (heart < 0)
+        fail("no Heart among the organs");
+    const auto samples = timeIt(
+        [&](int) {
+            const QSignalBlocker blocker(combo);
+            combo->setCurrentIndex(-1);
+        },
+        [&](int) { Driver::pick(combo, heart); });
+    if (d.window->lstStone_Organ->count() != 9)
+        fail("Heart did not list nine stones");
+    reportPick("organ pick, Heart with its nine stones", samples);
+}
+
+void timeListClick(Driver& d) {
+    QListWidget* list = d.window->lstStone_Organ; // Heart's nine stones, from the organ pick
+    const int count = list->count();
+    const auto samples = timeIt([&](int i) { list->scrollToItem(list->item((i + 1) % count)); },
+                                [&](int i) { Driver::clickRow(list, (i + 1) % count); });
+    if (list->currentRow() != (g_warmUp + g_samples) % count)
+        fail("a click in the stone list did not select its row");
+    reportPick("click in a stone list", samples);
+}
+
+void nextBackCycles(Driver& d, int cycles) {
+    for (int i = 0; i < cycles; ++i)
+        d.open(i % 4);
+    d.toOptions();
+    settle();
+}
+
+// Picks spread over the four pages: every entry of each drop-down in turn, and on the pages of
+// an ailment every other pick is a click in its stone list.
+void picks(Driver& d, int total) {
+    struct Page {
+        int mode;
+        QComboBox* combo;
+        QListWidget* stones;
+    };
+    const Page pages[] = {{0, d.window->cboStone, nullptr},
+                          {1, d.window->cboDiseases, d.window->lstStone_Disease},
+                          {2, d.window->cboIllness, d.window->lstStone_Illness},
+                          {3, d.window->cboOrgans, d.window->lstStone_Organ}};
+    const int perPage = total / 4;
+    for (const Page& page : pages) {
+        d.open(page.mode);
+        int entry = 0;
+        int row = 0;
+        for (int i = 0; i < perPage; ++i) {
+            if (page.stones && i % 2 == 1 && page.stones->count() > 0) {
+                row = (row + 1) % page.stones->count();
+                page.stones->scrollToItem(page.stones->item(row));
+                Driver::clickRow(page.stones, row);
+            } else {
+                entry = (entry + 1) % page.combo->count();
+                Driver::pick(page.combo, entry);
+            }
+            settle();
+        }
+    }
+    d.toOptions();
+    settle();
+}
+
+void measureGrowth(Driver& d) {
+    // Every picture decoded and every entry shown once, so that only growth with use is left.
+    nextBackCycles(d, 200);
+    picks(d, 4 * 100);
+    const long before = vmRssKiB();
+    nextBackCycles(d, kCycles);
+    picks(d, kPicks);
+    const long after = vmRssKiB();
+    const long growth = after - before;
+    report("resident growth, 10000 Next/Back + 10000 picks",
+           QStringLiteral("%1 KiB (%2 -> %3 KiB)").arg(growth).arg(before).arg(after),
+           QStringLiteral("< %1 KiB").arg(kGrowthBudgetKiB), growth < kGrowthBudgetKiB);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", "/usr/share/fonts/truetype/dejavu");
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--samples"));
+        at > 0 && at + 1 < args.size()) {
+        g_samples = std::max(1, args[at + 1].toInt());
+        g_warmUp = std::min(g_warmUp, g_samples);
+    }
+
+    Driver d;
+    timeNext(d);
+    timeStonePick(d);
+    timeOrganPick(d);
+    timeListClick(d);
+    if (!args.contains(QStringLiteral("--no-growth")))
+        measureGrowth(d);
+    return g_allPass ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds Quarvel and its benchmarks if needed, then prints every speed and memory figure with its
+# budget: the pick chains and memory growth in-process, and start-up against the floor program
+# under a private X server. Exits non-zero when a budget is missed. Not part of the tests.
+#   bench/run.sh [start-ups of each program, default 21]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-21}
+build=${QUARVEL_BENCH_BUILD:-build-bench}
+
+tmp=$(mktemp -d /tmp/quarvel-bench.XXXXXX)
+xvfb=""
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+{
+    { [ -f "$build/build.ninja" ] ||
+        cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo; } &&
+        cmake --build "$build" -j "$(nproc)" \
+            --target quarvel quarvel_floor bench_picks bench_startup
+} >"$tmp/build.log" 2>&1 || {
+    cat "$tmp/build.log" >&2
+    echo "bench/run.sh: the build failed (bench_startup needs the xcb headers, libxcb1-dev)" >&2
+    exit 2
+}
+
+# A scratch home: the program starts with a clean settings store and lock, so the first start
+# records the reminder date and asks nothing, and the user's own are never touched.
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tmp/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+status=0
+echo "== pick chains and memory (offscreen, in-process)"
+# The offscreen platform's one complaint about size hints is noise here.
+"$build/bench/bench_picks" 2> >(grep -v propagateSizeHints >&2) || status=1
+
+echo "== start-up (private Xvfb)"
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
+xvfb=$!
+display=""
+read -r -t 20 display <&"$fd" || { echo "Xvfb did not start: $(cat "$tmp/xvfb.log")" >&2; exit 2; }
+exec {fd}>&-
+export DISPLAY=":$display"
+"$build/bench/bench_startup" --runs "$runs" "$build/src/quarvel" "$build/bench/quarvel_floor" ||
+    status=1
+
+exit $status
