@@ -2,10 +2,10 @@
 // checks that long use does not make the process grow. Run by bench/run.sh, never by ctest.
 
 #include "FakeServices.h"
-#include "ui/main/SortedComboBox.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -79,20 +79,31 @@ struct Driver {
             fail("the main window was never exposed");
     }
 
+    // The controls by their names; looked up outside the timed parts.
+    template <typename T> T* get(const char* name) const {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            fail("a control is missing from the main window");
+        return found;
+    }
+
     void toOptions() {
-        if (window->currentPage() == window->picMain)
+        if (window->currentPage() == get<QWidget>("picMain"))
             return;
-        for (QPushButton* back : window->cmdBack)
-            if (back->parentWidget() == window->currentPage()) {
+        for (QPushButton* back : window->currentPage()->findChildren<QPushButton*>())
+            if (back->objectName().startsWith(QLatin1String("cmdBack"))) {
                 QTest::mouseClick(back, Qt::LeftButton);
                 return;
             }
         fail("no Back button on the page in front");
     }
-    void choose(int mode) { window->optSearch[static_cast<std::size_t>(mode)]->setChecked(true); }
+    void choose(int mode) {
+        window->findChild<QRadioButton*>(QStringLiteral("optSearch%1").arg(mode))->setChecked(true);
+    }
     // The clicked signal, as the mouse release delivers it; left out are the two repaints that
     // QAbstractButton makes of its own pressed look before the program hears of the click.
-    void next() { window->cmdNext->click(); }
+    void next() { m_next->click(); }
+    QPushButton* m_next = get<QPushButton>("cmdNext");
     void open(int mode) {
         toOptions();
         settle();
@@ -154,18 +165,18 @@ void timeNext(Driver& d) {
 
 void timeStonePick(Driver& d) {
     d.open(0);
-    QComboBox* combo = d.window->cboStone;
+    QComboBox* combo = d.get<QComboBox>("cboStone");
     const int count = combo->count();
     // Consecutive picks are always different stones, so every one runs the whole chain.
     const auto samples = timeIt([](int) {}, [&](int i) { Driver::pick(combo, (i + 1) % count); });
-    if (d.window->lstOrgans->count() == 0)
+    if (d.get<QListWidget>("lstOrgans")->count() == 0)
         fail("a stone pick showed no organs");
     reportPick("stone pick in the crystal drop-down", samples);
 }
 
 void timeOrganPick(Driver& d) {
     d.open(3);
-    QComboBox* combo = d.window->cboOrgans;
+    QComboBox* combo = d.get<QComboBox>("cboOrgans");
     const int heart = combo->findText(QStringLiteral("Heart"));
     if (heart < 0)
         fail("no Heart among the organs");
@@ -175,13 +186,14 @@ void timeOrganPick(Driver& d) {
             combo->setCurrentIndex(-1);
         },
         [&](int) { Driver::pick(combo, heart); });
-    if (d.window->lstStone_Organ->count() != 9)
+    if (d.get<QListWidget>("lstStone_Organ")->count() != 9)
         fail("Heart did not list nine stones");
     reportPick("organ pick, Heart with its nine stones", samples);
 }
 
 void timeListClick(Driver& d) {
-    QListWidget* list = d.window->lstStone_Organ; // Heart's nine stones, from the organ pick
+    QListWidget* list =
+        d.get<QListWidget>("lstStone_Organ"); // Heart's nine stones, from the organ pick
     const int count = list->count();
     const auto samples = timeIt([&](int i) { list->scrollToItem(list->item((i + 1) % count)); },
                                 [&](int i) { Driver::clickRow(list, (i + 1) % count); });
@@ -205,10 +217,11 @@ void picks(Driver& d, int total) {
         QComboBox* combo;
         QListWidget* stones;
     };
-    const Page pages[] = {{0, d.window->cboStone, nullptr},
-                          {1, d.window->cboDiseases, d.window->lstStone_Disease},
-                          {2, d.window->cboIllness, d.window->lstStone_Illness},
-                          {3, d.window->cboOrgans, d.window->lstStone_Organ}};
+    const Page pages[] = {
+        {0, d.get<QComboBox>("cboStone"), nullptr},
+        {1, d.get<QComboBox>("cboDiseases"), d.get<QListWidget>("lstStone_Disease")},
+        {2, d.get<QComboBox>("cboIllness"), d.get<QListWidget>("lstStone_Illness")},
+        {3, d.get<QComboBox>("cboOrgans"), d.get<QListWidget>("lstStone_Organ")}};
     const int perPage = total / 4;
     for (const Page& page : pages) {
         d.open(page.mode);

@@ -1,17 +1,11 @@
 #include "platform/Services.h"
-#include "shell/Shutdown.h"
-#include "shell/Startup.h"
-#include "shell/UpdateReminder.h"
-#include "ui/aux/WebLinks.h"
-#include "ui/aux/frmNagScreen2.h"
-#include "ui/main/AppIcon.h"
-#include "ui/main/frmMain.h"
+#include "ui/Application.h"
+#include "ui/common/AppIcon.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -62,23 +56,8 @@ int main(int argc, char* argv[]) {
     platform::RealProcess process;
     platform::Services services{messages, browser, instance, settings, clock, random, process};
 
-    std::unique_ptr<ui::frmMain> mainWindow;
-    std::unique_ptr<ui::frmNagScreen2> exitWindow;
-    shell::Startup::Steps steps;
-    steps.updateReminder = [&] {
-        shell::UpdateReminder(services,
-                              [&] { ui::OpenWebLink(browser, ui::WebLink::DownloadPageLink); });
-    };
-    steps.showMainWindow = [&] {
-        mainWindow = std::make_unique<ui::frmMain>(services);
-        shell::registerLoadedWindow(mainWindow.get());
-        mainWindow->setUnloadHandler([&] { ui::frmNagScreen2::showOnce(services, exitWindow); });
-        mainWindow->show();
-    };
-    steps.raiseCobrand = [&] { mainWindow->lblCobrand->raise(); };
-    steps.raiseFullBrand = [&] { mainWindow->lblFullBrand->raise(); };
-    shell::Startup startup(services, std::move(steps));
-    if (!startup.run())
+    ui::Application application(services);
+    if (!application.start())
         return EXIT_SUCCESS;
     return QApplication::exec();
 }

@@ -1,72 +1,53 @@
 #pragma once
 
-// The catalogue: the five tables every search works from, the stone profiles and the
-// organ, condition and disease lookups. The procedures write their results into whatever
-// implements CatalogueView (the main window), so the catalogue knows nothing of the window.
+// The catalogue's questions: a table's entries, everything known about one stone, the stones that
+// serve an organ, condition or disease, and a stone's picture. Every answer is computed from the
+// compile-time data; the only state is Qt's cache of decoded pictures.
 
 #include "catalogue/CatalogueData.h"
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
-#include <array>
 #include <optional>
-#include <vector>
 
 namespace quarvel::catalogue {
 
-// Each table has one spare slot past its last entry; it stays empty and nothing reads it.
-extern std::array<QString, kStoneCount + 1> StoneTable;
-extern std::array<QString, kStoneCount + 1> DescriptionTable;
-extern std::array<QString, kOrganCount + 1> OrganTable;
-extern std::array<QString, kIllnessCount + 1> IllnessTable;
-extern std::array<QString, kDiseaseCount + 1> DiseaseTable;
+// The four tables a search runs over.
+enum class Table { Stones, Diseases, Illnesses, Organs };
 
-// Writes every entry of the five tables from the built-in constants. Until the first call every
-// slot is empty; further calls change nothing.
-void FillCatalogueTables();
+// Every entry of a table, in table order. Entries are matched letter for letter, misspellings and
+// all, and two tables may hold the same text ("Stress").
+QStringList entries(Table table);
 
-// The 33 stone pictures, numbered from 1 in stone order. Each is decoded on first use only.
-class ImageList {
-public:
-    static constexpr int Count = static_cast<int>(kStoneCount);
+// The position of the entry that equals name exactly: case-sensitive, nothing trimmed.
+std::optional<std::size_t> position(Table table, QStringView name);
 
-    ImageList(); // the pictures built into the program
-    explicit ImageList(std::vector<QString> files);
+QString stoneName(Stone stone);
 
-    // A null pixmap when the number is out of range or the picture does not load.
-    QPixmap picture(int number) const;
-
-private:
-    std::vector<QString> m_files;
-    mutable std::vector<std::optional<QPixmap>> m_decoded;
+// What the stone page shows of one stone. The three lists are the profile's own texts, a few of
+// them spelled otherwise than the catalogue entry of the same meaning ("Hearts" for "Heart").
+struct Profile {
+    Stone stone;
+    QString description;
+    QStringList diseases;
+    QStringList illnesses;
+    QStringList organs;
 };
 
-enum class ResultList { Diseases, Illness, Organs, StoneOrgan, StoneIllness, StoneDisease };
-enum class StonePane { Stone, Organ, Illness, Disease };
+// The profile of the stone whose name equals stoneName exactly; nothing for any other text.
+std::optional<Profile> stoneProfile(QStringView stoneName);
 
-// The panes the catalogue writes into.
-class CatalogueView {
-public:
-    virtual void clearList(ResultList list) = 0;
-    virtual void addToList(ResultList list, const QString& text) = 0;
-    virtual void setDescription(StonePane pane, const QString& text) = 0;
-    virtual void setPicture(StonePane pane, const QPixmap& picture) = 0;
-    virtual const ImageList& IMG() const = 0;
+// The stones that serve the entry equal to name, in stone order; empty for any other text.
+QStringList ListStonesForOrgan(QStringView organ);
+QStringList ListStonesForIllness(QStringView illness);
+QStringList ListStonesForDisease(QStringView disease);
 
-protected:
-    ~CatalogueView() = default;
-};
-
-// Shows everything known about the stone whose StoneTable entry equals stoneName exactly: its
-// three lists, and its description and picture on all four result pages.
-void ShowStoneProfile(CatalogueView& view, const QString& stoneName);
-
-// Replace the page's stone list with the stones for the exactly matching table entry, or leave
-// it empty when nothing matches.
-void ListStonesForOrgan(CatalogueView& view, const QString& organ);
-void ListStonesForIllness(CatalogueView& view, const QString& illness);
-void ListStonesForDisease(CatalogueView& view, const QString& disease);
+// The stone's picture, decoded on first use; a null pixmap when it does not load.
+QPixmap stonePicture(Stone stone);
+// Decodes a picture file once and keeps it in Qt's pixmap cache.
+QPixmap loadPicture(const QString& file);
 
 // The text of a constant as a QString that shares the constant's storage.
 inline QString constantText(std::u16string_view text) {

@@ -4,10 +4,16 @@
 
 namespace quarvel::platform {
 
-MessageBoxes::Answer QtMessageBoxes::show(const QString& text, Icon icon, Buttons buttons,
-                                          const QString& caption) {
+MessageBoxes::Answer QtMessageBoxes::show(QWidget* owner, const QString& text, Icon icon,
+                                          Buttons buttons, const QString& caption) {
     QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information,
-                    caption, QString{}, QMessageBox::NoButton);
+                    caption, QString{}, QMessageBox::NoButton, owner);
+    if (owner) {
+        box.setWindowModality(Qt::WindowModal);
+        // A window kept above all others would otherwise cover the box that it raised.
+        if (owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
     // A bare carriage return ends a line in the program's messages; Qt only breaks at '\n'.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace quarvel::platform {
 
 // Modal message boxes: the only questions and complaints the program ever puts to the user.
@@ -12,14 +14,16 @@ public:
     enum class Answer { Ok, Yes, No };
 
     virtual ~MessageBoxes() = default;
-    // Blocks until answered. With YesNo, Yes is the default button.
-    virtual Answer show(const QString& text, Icon icon, Buttons buttons,
+    // Blocks until answered. With YesNo, Yes is the default button. A box with an owner is modal
+    // to that window and stands above it; without one it is modal to the whole program.
+    virtual Answer show(QWidget* owner, const QString& text, Icon icon, Buttons buttons,
                         const QString& caption) = 0;
 };
 
 class QtMessageBoxes final : public MessageBoxes {
 public:
-    Answer show(const QString& text, Icon icon, Buttons buttons, const QString& caption) override;
+    Answer show(QWidget* owner, const QString& text, Icon icon, Buttons buttons,
+                const QString& caption) override;
 };
 
 } // namespace quarvel::platform

@@ -2,38 +2,24 @@
 
 #include "platform/Process.h"
 
-#include <QPointer>
 #include <QWidget>
-
-#include <vector>
 
 namespace quarvel::shell {
 
-namespace {
-
-std::vector<QPointer<QObject>>& loadedWindows() {
-    static std::vector<QPointer<QObject>> windows;
-    return windows;
+void LoadedWindows::add(QObject* window) {
+    m_windows.emplace_back(window);
 }
 
-} // namespace
-
-void registerLoadedWindow(QObject* window) {
-    loadedWindows().emplace_back(window);
-}
-
-void EndProgram(platform::Process& process) {
-    // A snapshot: unloading a window may run its own handling, which may call us again.
-    const std::vector<QPointer<QObject>> windows = loadedWindows();
-    for (const QPointer<QObject>& window : windows) {
-        if (!window)
-            continue;
-        // A window already closing refuses a second close; that is the expected re-entry. The
-        // hidden start-up object has no window to close, and whoever made it owns its memory.
+void LoadedWindows::EndProgram(platform::Process& process) {
+    // Each window leaves the list before it is unloaded: its own unload handling may call us
+    // again, and that nested call walks only what is still loaded.
+    while (!m_windows.empty()) {
+        const QPointer<QObject> window = m_windows.front();
+        m_windows.erase(m_windows.begin());
+        // The hidden start-up object has no window to close, and whoever made it owns it.
         if (auto* widget = qobject_cast<QWidget*>(window.data()))
             widget->close();
     }
-    std::erase_if(loadedWindows(), [](const QPointer<QObject>& w) { return w.isNull(); });
     process.exitNow(0);
 }
 

@@ -1,6 +1,5 @@
 #include "shell/Startup.h"
 
-#include "shell/Shutdown.h"
 #include "shell/Text.h"
 
 #include <cfenv>
@@ -8,19 +7,20 @@
 
 namespace quarvel::shell {
 
-Startup::Startup(platform::Services& services, Steps steps)
+Startup::Startup(platform::Services& services, LoadedWindows& loaded, Steps steps)
     : m_services(services)
+    , m_loaded(loaded)
     , m_steps(std::move(steps)) {
     setObjectName(QStringLiteral("Startup"));
-    registerLoadedWindow(this);
+    m_loaded.add(this);
 }
 
 bool Startup::run() {
     if (m_services.instance.previousInstanceRunning()) {
-        m_services.messages.show(QStringLiteral("Application is already running"),
+        m_services.messages.show(nullptr, QStringLiteral("Application is already running"),
                                  platform::MessageBoxes::Icon::Information,
                                  platform::MessageBoxes::Buttons::Ok, applicationTitle());
-        EndProgram(m_services.process);
+        m_loaded.EndProgram(m_services.process);
         return false;
     }
     m_services.random.seedFromTimer();

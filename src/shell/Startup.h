@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Services.h"
+#include "shell/Shutdown.h"
 
 #include <QObject>
 
@@ -20,7 +21,8 @@ public:
         std::function<void()> raiseFullBrand;
     };
 
-    Startup(platform::Services& services, Steps steps);
+    // Registers itself as the first of the loaded windows.
+    Startup(platform::Services& services, LoadedWindows& loaded, Steps steps);
 
     // Runs the whole start-up sequence. Returns false when another copy already runs (after the
     // program has been told to end).
@@ -35,6 +37,7 @@ public:
 
 private:
     platform::Services& m_services;
+    LoadedWindows& m_loaded;
     Steps m_steps;
 };
 

@@ -83,7 +83,7 @@ void UpdateReminder(platform::Services& services, const std::function<void()>& o
         return;
 
     const auto answer =
-        services.messages.show(questionText(), platform::MessageBoxes::Icon::Information,
+        services.messages.show(nullptr, questionText(), platform::MessageBoxes::Icon::Information,
                                platform::MessageBoxes::Buttons::YesNo, applicationTitle());
     // A store that will not keep the date means the question comes back next start; the user's
     // answer still stands.

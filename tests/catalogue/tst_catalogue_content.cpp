@@ -12,16 +12,13 @@ using namespace quarvel::catalogue;
 class CatalogueContentTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { FillCatalogueTables(); }
-
     void descriptionsAreSingleParagraphsNamingTheirStone() {
         qsizetype shortest = 10000;
         qsizetype longest = 0;
         QString shortestStone;
         QString longestStone;
-        for (std::size_t k = 0; k < kStoneCount; ++k) {
-            const QString& text = DescriptionTable[k];
-            const QString& stone = StoneTable[k];
+        for (const QString& stone : entries(Table::Stones)) {
+            const QString text = stoneProfile(stone)->description;
             QVERIFY2(text.size() >= 289 && text.size() <= 565, qPrintable(stone));
             QVERIFY2(!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) &&
                          !text.contains(QLatin1Char('\t')),
@@ -74,27 +71,25 @@ private Q_SLOTS:
     void quotedDescriptionsVerbatim() {
         QFETCH(int, position);
         QFETCH(QString, text);
-        QCOMPARE(DescriptionTable[static_cast<std::size_t>(position)], text);
+        QCOMPARE(stoneProfile(entries(Table::Stones).at(position))->description, text);
     }
 
     void everyPictureDecodesSmallAndDistinct() {
-        const ImageList images;
         QSet<QByteArray> seen;
-        for (int number = 1; number <= ImageList::Count; ++number) {
-            const QPixmap picture = images.picture(number);
-            QVERIFY2(!picture.isNull(), qPrintable(QString::number(number)));
+        for (std::size_t k = 0; k < kStoneCount; ++k) {
+            const Stone stone = static_cast<Stone>(k);
+            const QPixmap picture = stonePicture(stone);
+            QVERIFY2(!picture.isNull(), qPrintable(stoneName(stone)));
             QVERIFY(picture.width() <= 120 && picture.height() <= 120);
             QVERIFY(picture.width() >= 80 && picture.height() >= 80);
             // Decoded once: asking again gives the very same pixmap.
-            QCOMPARE(images.picture(number).cacheKey(), picture.cacheKey());
+            QCOMPARE(stonePicture(stone).cacheKey(), picture.cacheKey());
             const QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
             const QByteArray digest = QCryptographicHash::hash(
                 QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Sha1);
-            QVERIFY2(!seen.contains(digest), qPrintable(QString::number(number)));
+            QVERIFY2(!seen.contains(digest), qPrintable(stoneName(stone)));
             seen.insert(digest);
         }
-        QVERIFY(images.picture(0).isNull());
-        QVERIFY(images.picture(ImageList::Count + 1).isNull());
     }
 };
 

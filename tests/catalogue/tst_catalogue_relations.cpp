@@ -1,7 +1,7 @@
 // The two directions of the catalogue: what each stone helps, and which stones help each ailment.
 
-#include "RecordingView.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/Descriptions.h"
 
 #include <QtTest>
 
@@ -10,7 +10,6 @@
 #include <span>
 
 using namespace quarvel::catalogue;
-using quarvel::testing::RecordingView;
 
 namespace {
 
@@ -99,21 +98,6 @@ template <typename Member> Pairs profilePairs(Member member) {
 class CatalogueRelationsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // Runs first, before anything in this process has filled the tables.
-    void nothingMatchesBeforeTheFirstFill() {
-        const auto fillAfterwards = qScopeGuard([] { FillCatalogueTables(); });
-        RecordingView view;
-        ListStonesForOrgan(view, QStringLiteral("Heart"));
-        ShowStoneProfile(view, QStringLiteral("Ruby"));
-        QVERIFY(view.lists[ResultList::StoneOrgan].isEmpty());
-        QVERIFY(view.lists[ResultList::Diseases].isEmpty());
-        QVERIFY(view.descriptions.isEmpty());
-        ListStonesForOrgan(view, QString{}); // the empty slots must not match an empty name
-        QVERIFY(view.lists[ResultList::StoneOrgan].isEmpty());
-        ShowStoneProfile(view, QString{});
-        QVERIFY(view.descriptions.isEmpty());
-    }
-
     void lookupShapes_data() {
         QTest::addColumn<int>("relation");
         QTest::addColumn<int>("pairs");
@@ -181,18 +165,18 @@ private Q_SLOTS:
     }
 
     void profileTextsMatchTheTablesBut33() {
-        const auto inTable = [](const QString& text, const auto& table) {
-            return std::find(table.begin(), table.end(), text) != table.end();
+        const auto inTable = [](const QString& text, Table table) {
+            return entries(table).contains(text);
         };
         int same = 0;
         QStringList differing;
         for (const StoneProfile& p : kStoneProfiles) {
             for (const QString& t : texts(p.diseases))
-                inTable(t, DiseaseTable) ? ++same : (differing << t, 0);
+                inTable(t, Table::Diseases) ? ++same : (differing << t, 0);
             for (const QString& t : texts(p.illnesses))
-                inTable(t, IllnessTable) ? ++same : (differing << t, 0);
+                inTable(t, Table::Illnesses) ? ++same : (differing << t, 0);
             for (const QString& t : texts(p.organs))
-                inTable(t, OrganTable) ? ++same : (differing << t, 0);
+                inTable(t, Table::Organs) ? ++same : (differing << t, 0);
         }
         QCOMPARE(same, 291);
         QCOMPARE(differing.size(), 33);
@@ -272,26 +256,10 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(QString, name);
         QFETCH(QStringList, stones);
-        RecordingView view;
-        const ResultList target = kind == 0   ? ResultList::StoneOrgan
-                                  : kind == 1 ? ResultList::StoneIllness
-                                              : ResultList::StoneDisease;
-        view.lists[target] = QStringList{QStringLiteral("left over")};
-        if (kind == 0)
-            ListStonesForOrgan(view, name);
-        else if (kind == 1)
-            ListStonesForIllness(view, name);
-        else
-            ListStonesForDisease(view, name);
-        QCOMPARE(view.lists[target], stones);
-        QCOMPARE(view.lists.size(), 1); // no other pane touched
-    }
-
-    void aSecondLookupReplacesTheFirst() {
-        RecordingView view;
-        ListStonesForOrgan(view, QStringLiteral("Heart"));
-        ListStonesForOrgan(view, QStringLiteral("Arms"));
-        QCOMPARE(view.lists[ResultList::StoneOrgan], QStringList{QStringLiteral("Rose Quartz")});
+        const QStringList found = kind == 0   ? ListStonesForOrgan(name)
+                                  : kind == 1 ? ListStonesForIllness(name)
+                                              : ListStonesForDisease(name);
+        QCOMPARE(found, stones);
     }
 
     void profiles_data() {
@@ -328,64 +296,41 @@ private Q_SLOTS:
         QFETCH(QStringList, diseases);
         QFETCH(QStringList, illnesses);
         QFETCH(QStringList, organs);
-        RecordingView view;
-        ShowStoneProfile(view, stone);
-        ShowStoneProfile(view, stone); // a second run shows each entry once
-        QCOMPARE(view.lists[ResultList::Diseases], diseases);
-        QCOMPARE(view.lists[ResultList::Illness], illnesses);
-        QCOMPARE(view.lists[ResultList::Organs], organs);
-        const auto k = static_cast<std::size_t>(
-            std::find(StoneTable.begin(), StoneTable.end(), stone) - StoneTable.begin());
-        const QPixmap picture = view.images.picture(static_cast<int>(k) + 1);
-        QVERIFY(!picture.isNull());
-        for (const StonePane pane :
-             {StonePane::Stone, StonePane::Organ, StonePane::Illness, StonePane::Disease}) {
-            QCOMPARE(view.descriptions.value(pane), DescriptionTable[k]);
-            QCOMPARE(view.pictures.value(pane), picture.cacheKey());
-        }
+        const std::optional<Profile> profile = stoneProfile(stone);
+        QVERIFY(profile);
+        QCOMPARE(stoneName(profile->stone), stone);
+        QCOMPARE(profile->diseases, diseases);
+        QCOMPARE(profile->illnesses, illnesses);
+        QCOMPARE(profile->organs, organs);
+        QCOMPARE(profile->description, constantText(kDescriptions[profile->stone]));
     }
 
-    void unknownStoneEmptiesTheListsOnly_data() {
+    // Found letter for letter: another case, blanks around the name or a profile's own spelling
+    // find nothing.
+    void unknownNamesFindNothing_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("other case") << "red jasper";
         QTest::newRow("blanks") << " Ruby ";
         QTest::newRow("empty") << "";
+        QTest::newRow("an organ") << "Heart";
     }
-    void unknownStoneEmptiesTheListsOnly() {
+    void unknownNamesFindNothing() {
         QFETCH(QString, name);
-        RecordingView view;
-        ShowStoneProfile(view, QStringLiteral("Ruby"));
-        const auto descriptions = view.descriptions;
-        const auto pictures = view.pictures;
-        ShowStoneProfile(view, name);
-        QVERIFY(view.lists[ResultList::Diseases].isEmpty());
-        QVERIFY(view.lists[ResultList::Illness].isEmpty());
-        QVERIFY(view.lists[ResultList::Organs].isEmpty());
-        QCOMPARE(view.descriptions, descriptions);
-        QCOMPARE(view.pictures, pictures);
+        QVERIFY(!stoneProfile(name));
     }
 
-    // A picture that does not load leaves its controls as they were; the rest still shows.
-    void brokenPictureLeavesThePictureAlone() {
+    // A picture that does not load is no picture, and asking again does not make it one.
+    void brokenPictureLoadsAsNone() {
         QTemporaryDir dir;
         const QString broken = dir.filePath(QStringLiteral("broken.jpg"));
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a picture at all");
         file.close();
-        std::vector<QString> files(kStoneCount, QStringLiteral(":/stones/01_red_jasper.jpg"));
-        files[12] = broken;                                      // Ruby
-        files[13] = dir.filePath(QStringLiteral("missing.jpg")); // Sapphire
-        RecordingView view{ImageList(files)};
-        ShowStoneProfile(view, QStringLiteral("Red Jasper"));
-        const auto shown = view.pictures;
-        ShowStoneProfile(view, QStringLiteral("Ruby"));
-        ShowStoneProfile(view, QStringLiteral("Sapphire"));
-        QCOMPARE(view.pictures, shown);
-        QCOMPARE(view.descriptions.value(StonePane::Organ), DescriptionTable[13]);
-        QCOMPARE(view.lists[ResultList::Organs],
-                 (QStringList{QStringLiteral("Pituitary Glands"), QStringLiteral("Hearts"),
-                              QStringLiteral("Stomach")}));
+        QVERIFY(loadPicture(broken).isNull());
+        QVERIFY(loadPicture(broken).isNull());
+        QVERIFY(loadPicture(dir.filePath(QStringLiteral("missing.jpg"))).isNull());
+        QVERIFY(!stonePicture(Ruby).isNull());
     }
 };
 

@@ -1,4 +1,4 @@
-// The five catalogue tables: every entry where the catalogue has always had it, spellings kept.
+// The catalogue's tables: every entry where the catalogue has always had it, spellings kept.
 
 #include "catalogue/Catalogue.h"
 
@@ -8,25 +8,21 @@ using namespace quarvel::catalogue;
 
 namespace {
 
-template <std::size_t Slots> QStringList filled(const std::array<QString, Slots>& table) {
-    QStringList entries;
-    for (std::size_t i = 0; i + 1 < Slots; ++i)
-        entries << table[i];
-    return entries;
-}
-
-template <std::size_t Slots> bool allEmpty(const std::array<QString, Slots>& table) {
-    return std::all_of(table.begin(), table.end(), [](const QString& s) { return s.isEmpty(); });
-}
-
 QStringList tableByName(const QString& name) {
     if (name == QLatin1String("StoneTable"))
-        return filled(StoneTable);
+        return entries(Table::Stones);
     if (name == QLatin1String("OrganTable"))
-        return filled(OrganTable);
+        return entries(Table::Organs);
     if (name == QLatin1String("IllnessTable"))
-        return filled(IllnessTable);
-    return filled(DiseaseTable);
+        return entries(Table::Illnesses);
+    return entries(Table::Diseases);
+}
+
+QStringList descriptions() {
+    QStringList out;
+    for (const QString& stone : entries(Table::Stones))
+        out << stoneProfile(stone)->description;
+    return out;
 }
 
 } // namespace
@@ -34,30 +30,17 @@ QStringList tableByName(const QString& name) {
 class CatalogueTablesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // Must run first: nothing has filled the tables yet in this process.
-    void emptyUntilFirstFill() {
-        const auto fillAfterwards = qScopeGuard([] { FillCatalogueTables(); });
-        QVERIFY(allEmpty(StoneTable));
-        QVERIFY(allEmpty(DescriptionTable));
-        QVERIFY(allEmpty(OrganTable));
-        QVERIFY(allEmpty(IllnessTable));
-        QVERIFY(allEmpty(DiseaseTable));
-    }
-
-    void countsAndSpareSlot() {
-        QCOMPARE(StoneTable.size(), std::size_t{34});
-        QCOMPARE(DescriptionTable.size(), std::size_t{34});
-        QCOMPARE(OrganTable.size(), std::size_t{50});
-        QCOMPARE(IllnessTable.size(), std::size_t{67});
-        QCOMPARE(DiseaseTable.size(), std::size_t{92});
-        QVERIFY(StoneTable.back().isEmpty());
-        QVERIFY(DescriptionTable.back().isEmpty());
-        QVERIFY(OrganTable.back().isEmpty());
-        QVERIFY(IllnessTable.back().isEmpty());
-        QVERIFY(DiseaseTable.back().isEmpty());
+    // Every entry is plain ASCII text, without blanks at its ends or line breaks; no table has an
+    // empty entry at its end.
+    void countsAndPlainText() {
+        QCOMPARE(entries(Table::Stones).size(), 33);
+        QCOMPARE(descriptions().size(), 33);
+        QCOMPARE(entries(Table::Organs).size(), 49);
+        QCOMPARE(entries(Table::Illnesses).size(), 66);
+        QCOMPARE(entries(Table::Diseases).size(), 91);
         for (const QStringList& table :
-             {filled(StoneTable), filled(DescriptionTable), filled(OrganTable),
-              filled(IllnessTable), filled(DiseaseTable)}) {
+             {entries(Table::Stones), descriptions(), entries(Table::Organs),
+              entries(Table::Illnesses), entries(Table::Diseases)}) {
             for (const QString& entry : table) {
                 QVERIFY(!entry.isEmpty());
                 QCOMPARE(entry.trimmed(), entry);
@@ -216,15 +199,27 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(expected.begin(), expected.end()).size(), expected.size());
     }
 
-    void repeatedFillsChangeNothing() {
-        const QStringList before = filled(StoneTable) + filled(DescriptionTable) +
-                                   filled(OrganTable) + filled(IllnessTable) + filled(DiseaseTable);
-        FillCatalogueTables();
-        FillCatalogueTables();
-        const QStringList after = filled(StoneTable) + filled(DescriptionTable) +
-                                  filled(OrganTable) + filled(IllnessTable) + filled(DiseaseTable);
-        QCOMPARE(after, before);
-        QVERIFY(StoneTable.back().isEmpty() && DiseaseTable.back().isEmpty());
+    // Entries are found letter for letter, each in its own table.
+    void positions_data() {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("position"); // -1: not an entry
+        QTest::newRow("Stress, a disease") << int(Table::Diseases) << "Stress" << 5;
+        QTest::newRow("Stress, a condition") << int(Table::Illnesses) << "Stress" << 61;
+        QTest::newRow("Head Aches") << int(Table::Diseases) << "Head Aches" << 43;
+        QTest::newRow("Headaches") << int(Table::Diseases) << "Headaches" << 63;
+        QTest::newRow("Cat's Eye") << int(Table::Stones) << "Cat's Eye" << 23;
+        QTest::newRow("other case") << int(Table::Organs) << "heart" << -1;
+        QTest::newRow("blank around") << int(Table::Organs) << "Heart " << -1;
+        QTest::newRow("empty") << int(Table::Stones) << "" << -1;
+        QTest::newRow("another table's entry") << int(Table::Organs) << "Stress" << -1;
+    }
+    void positions() {
+        QFETCH(int, table);
+        QFETCH(QString, name);
+        QFETCH(int, position);
+        const auto found = quarvel::catalogue::position(Table(table), name);
+        QCOMPARE(found ? int(*found) : -1, position);
     }
 };
 

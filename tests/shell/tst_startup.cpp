@@ -1,11 +1,10 @@
-// The start-up sequence and the draw that puts a promotion label on top.
+// The start-up sequence, the draw that decides which promotion goes on top, and the one way out.
 
 #include "FakeServices.h"
 #include "shell/Shutdown.h"
 #include "shell/Startup.h"
-#include "ui/main/frmMain.h"
 
-#include <QLabel>
+#include <QWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -20,10 +19,12 @@ private Q_SLOTS:
         FakeServices fakes;
         fakes.instance.running = true;
         QStringList steps;
-        shell::Startup startup(fakes.services, {[&] { steps << QStringLiteral("reminder"); },
-                                                [&] { steps << QStringLiteral("show"); },
-                                                {},
-                                                {}});
+        shell::LoadedWindows loaded;
+        shell::Startup startup(fakes.services, loaded,
+                               {[&] { steps << QStringLiteral("reminder"); },
+                                [&] { steps << QStringLiteral("show"); },
+                                {},
+                                {}});
         fakes.messages.onShow = [&] { QVERIFY(fakes.process.exits.isEmpty()); };
         QCOMPARE(startup.run(), false);
         QCOMPARE(fakes.messages.shown.size(), 1);
@@ -41,13 +42,15 @@ private Q_SLOTS:
         FakeServices fakes;
         fakes.random.draws = {0.5f}; // 4: the full-brand label
         QStringList steps;
-        shell::Startup startup(fakes.services, {[&] {
-                                                    QCOMPARE(fakes.random.seeds, 1);
-                                                    steps << QStringLiteral("reminder");
-                                                },
-                                                [&] { steps << QStringLiteral("show"); },
-                                                [&] { steps << QStringLiteral("cobrand"); },
-                                                [&] { steps << QStringLiteral("fullbrand"); }});
+        shell::LoadedWindows loaded;
+        shell::Startup startup(fakes.services, loaded,
+                               {[&] {
+                                    QCOMPARE(fakes.random.seeds, 1);
+                                    steps << QStringLiteral("reminder");
+                                },
+                                [&] { steps << QStringLiteral("show"); },
+                                [&] { steps << QStringLiteral("cobrand"); },
+                                [&] { steps << QStringLiteral("fullbrand"); }});
         QCOMPARE(startup.run(), true);
         QCOMPARE(steps, (QStringList{"reminder", "show", "fullbrand"}));
         QVERIFY(fakes.messages.shown.isEmpty());
@@ -78,37 +81,6 @@ private Q_SLOTS:
         QCOMPARE(int(shell::Startup::coBrandNumber(r)), number);
     }
 
-    // Which promotion a user sees (and can click) after the draw.
-    void drawPutsOneLabelOnTop_data() {
-        QTest::addColumn<float>("r");
-        QTest::addColumn<QString>("onTop");
-        QTest::newRow("1") << 0.0f << "lblCobrand";
-        QTest::newRow("2") << 0.1f << "lblFullBrand";
-        QTest::newRow("3") << 0.3f << "lblCobrand";
-        QTest::newRow("4") << 0.5f << "lblFullBrand";
-        QTest::newRow("5") << 0.7f << "lblCobrand";
-        QTest::newRow("6") << 0.8f << "lblFullBrand";
-        QTest::newRow("7 keeps the laid-out order") << 0.95f << "lblCobrand";
-    }
-    void drawPutsOneLabelOnTop() {
-        QFETCH(float, r);
-        QFETCH(QString, onTop);
-        FakeServices fakes;
-        fakes.random.draws = {0.5f, r}; // a full-brand draw first, so every case moves something
-        ui::frmMain window(fakes.services);
-        shell::Startup startup(fakes.services, {{},
-                                                [&] { window.show(); },
-                                                [&] { window.lblCobrand->raise(); },
-                                                [&] { window.lblFullBrand->raise(); }});
-        window.lblCobrand->raise(); // as laid out
-        QVERIFY(startup.run());
-        window.lblCobrand->raise();
-        startup.CoBrand_Randomize();
-        QWidget* seen = window.fraFullBrand->childAt(window.fraFullBrand->rect().center());
-        QVERIFY(seen);
-        QCOMPARE(seen->objectName(), onTop);
-    }
-
     void endProgramUnloadsEveryWindowInLoadOrder() {
         struct Window : QWidget {
             QStringList* log = nullptr;
@@ -119,8 +91,9 @@ private Q_SLOTS:
         };
         FakeServices fakes;
         QStringList closed;
+        shell::LoadedWindows loaded;
         QObject startupObject; // not a window, and not ours to free
-        shell::registerLoadedWindow(&startupObject);
+        loaded.add(&startupObject);
         Window first;
         Window second;
         first.setObjectName(QStringLiteral("first"));
@@ -128,9 +101,9 @@ private Q_SLOTS:
         first.log = second.log = &closed;
         first.show();
         second.show();
-        shell::registerLoadedWindow(&first);
-        shell::registerLoadedWindow(&second);
-        shell::EndProgram(fakes.process);
+        loaded.add(&first);
+        loaded.add(&second);
+        loaded.EndProgram(fakes.process);
         QCOMPARE(closed, (QStringList{"first", "second"}));
         QVERIFY(!first.isVisible() && !second.isVisible());
         QCOMPARE(fakes.process.exits, QList<int>{0});

@@ -43,7 +43,8 @@ private Q_SLOTS:
             shell::UpdateReminder(services, [&] { fakes.browser.open(QStringLiteral("page")); });
         };
         steps.showMainWindow = [&] { mainWindowShown = true; };
-        shell::Startup startup(services, std::move(steps));
+        shell::LoadedWindows loaded;
+        shell::Startup startup(services, loaded, std::move(steps));
 
         QVERIFY(startup.run());
         QVERIFY(mainWindowShown);

@@ -15,6 +15,7 @@
 namespace quarvel::testing {
 
 struct ShownMessage {
+    QWidget* owner;
     QString text;
     platform::MessageBoxes::Icon icon;
     platform::MessageBoxes::Buttons buttons;
@@ -27,8 +28,9 @@ public:
     std::deque<Answer> answers;   // for Yes/No questions; No when exhausted
     std::function<void()> onShow; // runs while the box would be up
 
-    Answer show(const QString& text, Icon icon, Buttons buttons, const QString& caption) override {
-        shown.append({text, icon, buttons, caption});
+    Answer show(QWidget* owner, const QString& text, Icon icon, Buttons buttons,
+                const QString& caption) override {
+        shown.append({owner, text, icon, buttons, caption});
         if (onShow)
             onShow();
         if (buttons == Buttons::Ok)

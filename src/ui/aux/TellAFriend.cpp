@@ -1,9 +1,8 @@
 #include "ui/aux/TellAFriend.h"
 
-#include "platform/Browser.h"
-#include "platform/MessageBoxes.h"
 #include "shell/Text.h"
-#include "ui/aux/WebLinks.h"
+
+#include "QuarvelConfig.h"
 
 #include <QUrl>
 
@@ -21,49 +20,43 @@ bool missing(const QString& field, QLatin1String placeholder) {
     return field.isEmpty() || field == placeholder;
 }
 
-QString referralPage() {
-    return QLatin1String("http://") + mainSiteHost() + QLatin1String("/orvs-refer-a-friend.php");
+QString address(const ReferralForm& fields) {
+    const QString site = QLatin1String("http://") + config::mainHost();
+    return site + QLatin1String("/orvs-refer-a-friend.php?taf1=") + queryValue(fields.yourName) +
+           QLatin1String("&taf2=") + queryValue(fields.yourEmail) + QLatin1String("&taf3=") +
+           queryValue(fields.message) + QLatin1String("&taf4=") + queryValue(fields.friendName) +
+           QLatin1String("&taf5=") + queryValue(fields.friendEmail) + QLatin1String("&taf6=") +
+           queryValue(site + QLatin1String("/quarvel/"));
 }
 
-QString programFolderAddress() {
-    return QLatin1String("http://") + mainSiteHost() + QLatin1String("/quarvel/");
+const char* complaint(const ReferralForm& f) {
+    if (f.yourEmail == f.friendEmail)
+        return "Please Enter Distinct Email Addresses";
+    for (const QChar c : {QLatin1Char('@'), QLatin1Char('.')})
+        if (!f.yourEmail.contains(c) || !f.friendEmail.contains(c))
+            return "Please Enter Proper Email Address";
+    if (missing(f.yourName, kYourNamePlaceholder))
+        return "Please Enter Your Name";
+    if (missing(f.yourEmail, kYourEmailPlaceholder))
+        return "Please Enter Your Email";
+    if (missing(f.message, kMessagePlaceholder))
+        return "Please Enter Your Message";
+    if (missing(f.friendName, kFriendNamePlaceholder))
+        return "Please Enter Your Friend's Name";
+    if (missing(f.friendEmail, kFriendEmailPlaceholder))
+        return "Please Enter Your Friend's Email";
+    return nullptr;
 }
 
 } // namespace
 
-ReferralFields& referralFields() {
-    static ReferralFields fields;
-    return fields;
-}
-
-QString referralAddress(const ReferralFields& fields) {
-    return referralPage() + QLatin1String("?taf1=") + queryValue(fields.yourName) +
-           QLatin1String("&taf2=") + queryValue(fields.yourEmail) + QLatin1String("&taf3=") +
-           queryValue(fields.message) + QLatin1String("&taf4=") + queryValue(fields.friendName) +
-           QLatin1String("&taf5=") + queryValue(fields.friendEmail) + QLatin1String("&taf6=") +
-           queryValue(programFolderAddress());
-}
-
-bool SubmitReferral(platform::MessageBoxes& messages, platform::Browser& browser) {
-    const ReferralFields& fields = referralFields();
-    const auto complain = [&](const char* text) {
-        messages.show(QString::fromLatin1(text), platform::MessageBoxes::Icon::Critical,
-                      platform::MessageBoxes::Buttons::Ok, shell::applicationTitle());
-        return false;
-    };
-    if (missing(fields.yourName, kYourNamePlaceholder))
-        return complain("Please Enter Your Name");
-    if (missing(fields.yourEmail, kYourEmailPlaceholder))
-        return complain("Please Enter Your Email");
-    if (missing(fields.message, kMessagePlaceholder))
-        return complain("Please Enter Your Message");
-    if (missing(fields.friendName, kFriendNamePlaceholder))
-        return complain("Please Enter Your Friend's Name");
-    if (missing(fields.friendEmail, kFriendEmailPlaceholder))
-        return complain("Please Enter Your Friend's Email");
-    // Whether a browser took the address is not the user's concern here, as with every link.
-    static_cast<void>(browser.open(referralAddress(fields)));
-    return true;
+Referral TellAFriend(const ReferralForm& form) {
+    const ReferralForm fields{shell::trimBlanks(form.yourName), shell::trimBlanks(form.yourEmail),
+                              shell::trimBlanks(form.message), shell::trimBlanks(form.friendName),
+                              shell::trimBlanks(form.friendEmail)};
+    if (const char* text = complaint(fields))
+        return {QString::fromLatin1(text), {}};
+    return {{}, address(fields)};
 }
 
 } // namespace quarvel::ui

@@ -1,11 +1,7 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
-
-namespace quarvel::platform {
-class Browser;
-class MessageBoxes;
-} // namespace quarvel::platform
 
 namespace quarvel::ui {
 
@@ -17,8 +13,14 @@ inline constexpr QLatin1String kMessagePlaceholder("Your Message");
 inline constexpr QLatin1String kFriendNamePlaceholder("Friend's Name");
 inline constexpr QLatin1String kFriendEmailPlaceholder("Friend's Email Address");
 
-// The form as last submitted, blanks at both ends removed.
-struct ReferralFields {
+// How much each box takes. The whole referral address stays far below what the browser can be
+// handed in one program argument (128 KiB), whatever characters are typed.
+inline constexpr int kNameLength = 100;
+inline constexpr int kEmailLength = 254; // the longest address mail can carry
+inline constexpr int kMessageLength = 1000;
+
+// The five boxes as the user left them.
+struct ReferralForm {
     QString yourName;
     QString yourEmail;
     QString message;
@@ -26,15 +28,15 @@ struct ReferralFields {
     QString friendEmail;
 };
 
-// Kept for the life of the process; every submission overwrites all five.
-ReferralFields& referralFields();
+// What submitting the form leads to: the first complaint about it, or, when there is none, the
+// address that carries the referral to the maker's site.
+struct Referral {
+    QString complaint;
+    QString address;
+};
 
-// The referral page with the five fields and the program's folder as its query. Every value is
-// percent-encoded (UTF-8), so nothing typed into the form can add, drop or change a parameter.
-QString referralAddress(const ReferralFields& fields);
-
-// Sends the referral held in referralFields() by opening its address in the browser, unless a
-// field is missing: then the first complaint is shown and nothing is sent. True when sent.
-bool SubmitReferral(platform::MessageBoxes& messages, platform::Browser& browser);
+// Blanks at both ends of every box are removed first. Every value is percent-encoded (UTF-8) in
+// the address, so nothing typed into the form can add, drop or change a parameter.
+Referral TellAFriend(const ReferralForm& form);
 
 } // namespace quarvel::ui

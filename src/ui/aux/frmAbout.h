@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/Services.h"
-#include "ui/main/LinkLabel.h"
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class frmAbout;
+}
 
 namespace quarvel::ui {
 
@@ -15,24 +17,14 @@ class frmAbout : public QDialog {
     Q_OBJECT
 public:
     explicit frmAbout(platform::Services& services, QWidget* parent = nullptr);
-
-    QLabel* picIcon = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    LinkLabel* lblHomePage = nullptr;
-    LinkLabel* lblCobrand = nullptr;
-    QPushButton* cmdOK = nullptr;
+    ~frmAbout() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void cmdOK_Click();
-    void lblHomePage_Click();
-    void lblCobrand_Click();
-
     platform::Services& m_services;
+    std::unique_ptr<Ui::frmAbout> m_ui;
 };
 
 } // namespace quarvel::ui

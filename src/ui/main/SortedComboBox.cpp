@@ -1,14 +1,39 @@
 #include "ui/main/SortedComboBox.h"
 
+#include <QKeyEvent>
+#include <QListView>
+
 #include <algorithm>
 
 namespace quarvel::ui {
+
+namespace {
+
+class KeyPickingView final : public QListView {
+public:
+    explicit KeyPickingView(QComboBox* combo)
+        : m_combo(combo) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QListView::keyPressEvent(event);
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && current.row() != m_combo->currentIndex())
+            m_combo->setCurrentIndex(current.row());
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
+} // namespace
 
 SortedComboBox::SortedComboBox(QWidget* parent)
     : QComboBox(parent) {
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(12);
+    setView(new KeyPickingView(this));
 }
 
 void SortedComboBox::addSorted(const QString& text) {

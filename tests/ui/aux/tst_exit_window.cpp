@@ -1,50 +1,77 @@
 // The exit window: its support message, its links, the refer-a-friend form and the way out.
 
 #include "FakeServices.h"
+#include "Widgets.h"
 
-#include "shell/Shutdown.h"
-#include "shell/Text.h"
 #include "ui/aux/TellAFriend.h"
-#include "ui/aux/WebLinks.h"
 #include "ui/aux/frmNagScreen2.h"
-#include "ui/main/frmMain.h"
+#include "ui/common/WebLinks.h"
+
+#include "QuarvelConfig.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QUrlQuery>
 #include <QtTest>
 
 #include <memory>
 
 using namespace quarvel;
 using quarvel::testing::FakeServices;
+using quarvel::testing::named;
 using quarvel::ui::frmNagScreen2;
 
 namespace {
 
-QString crlfToEdit(QString text) {
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
+// The window's controls by their names.
+struct Controls {
+    explicit Controls(const QWidget& w)
+        : Label1(named<QLabel>(&w, QStringLiteral("Label1")))
+        , Label2(named<QLabel>(&w, QStringLiteral("Label2")))
+        , Label3(named<QLabel>(&w, QStringLiteral("Label3")))
+        , Check1(named<QCheckBox>(&w, QStringLiteral("Check1")))
+        , cmdClose(named<QPushButton>(&w, QStringLiteral("cmdClose")))
+        , cmdSubmit(named<QPushButton>(&w, QStringLiteral("cmdSubmit")))
+        , Frame2(named<QGroupBox>(&w, QStringLiteral("Frame2")))
+        , txtName(named<QLineEdit>(&w, QStringLiteral("txtName")))
+        , txtEmail(named<QLineEdit>(&w, QStringLiteral("txtEmail")))
+        , txtFriendName(named<QLineEdit>(&w, QStringLiteral("txtFriendName")))
+        , txtFriendEmail(named<QLineEdit>(&w, QStringLiteral("txtFriendEmail")))
+        , txtMessage(named<QPlainTextEdit>(&w, QStringLiteral("txtMessage")))
+        , lblGoToHome(named<QLabel>(&w, QStringLiteral("lblGoToHome"))) {}
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QCheckBox* Check1;
+    QPushButton* cmdClose;
+    QPushButton* cmdSubmit;
+    QGroupBox* Frame2;
+    QLineEdit* txtName;
+    QLineEdit* txtEmail;
+    QLineEdit* txtFriendName;
+    QLineEdit* txtFriendEmail;
+    QPlainTextEdit* txtMessage;
+    QLabel* lblGoToHome;
 
-// Everything the user can see or type into, to tell whether a handler changed any of it.
-QStringList formTexts(const frmNagScreen2& w) {
-    return {w.txtName->text(),
-            w.txtEmail->text(),
-            w.txtFriendName->text(),
-            w.txtFriendEmail->text(),
-            w.messageText(),
-            w.Label2->text(),
-            w.Check1->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked")};
-}
-
-QLineEdit* boxNamed(frmNagScreen2& w, const QString& name) {
-    return w.findChild<QLineEdit*>(name);
-}
+    QString messageText() const {
+        return txtMessage->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    }
+    // Everything the user can see or type into, to tell whether a handler changed any of it.
+    QStringList formTexts() const {
+        return {txtName->text(),
+                txtEmail->text(),
+                txtFriendName->text(),
+                txtFriendEmail->text(),
+                messageText(),
+                Label2->text(),
+                Check1->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked")};
+    }
+};
 
 } // namespace
 
@@ -54,16 +81,17 @@ class ExitWindowTest : public QObject {
     struct Shown {
         FakeServices fakes;
         std::unique_ptr<frmNagScreen2> window;
+        std::unique_ptr<Controls> controls;
         Shown() {
             window = std::make_unique<frmNagScreen2>(fakes.services);
+            controls = std::make_unique<Controls>(*window);
             window->show();
             window->activateWindow();
         }
-        frmNagScreen2& operator*() { return *window; }
-        frmNagScreen2* operator->() { return window.get(); }
+        Controls* operator->() { return controls.get(); }
     };
 
-    static void fillForm(frmNagScreen2& w, const QString& name, const QString& email,
+    static void fillForm(Controls& w, const QString& name, const QString& email,
                          const QString& friendName, const QString& friendEmail) {
         w.txtName->setText(name);
         w.txtEmail->setText(email);
@@ -78,18 +106,16 @@ private Q_SLOTS:
     void submitRules_data();
     void submitRules();
     void submitSendsTheExactAddressAndCanRepeat();
-    void typedValuesCannotBreakTheAddress_data();
-    void typedValuesCannotBreakTheAddress();
+    void boxesStopAtTheirLimits_data();
+    void boxesStopAtTheirLimits();
     void focusRules_data();
     void focusRules();
     void hiddenMessageBoxKeepsItsText();
     void blankKeyRule_data();
     void blankKeyRule();
     void linksOpenTheirPages();
-    void leavingEndsTheProgram_data();
-    void leavingEndsTheProgram();
-    void closingTheMainWindowLeadsHereOnce_data();
-    void closingTheMainWindowLeadsHereOnce();
+    void waysOut_data();
+    void waysOut();
 };
 
 void ExitWindowTest::loadDrawsOneOfFourSupportMessages_data() {
@@ -108,24 +134,28 @@ void ExitWindowTest::loadDrawsOneOfFourSupportMessages() {
     QFETCH(int, message);
     FakeServices fakes;
     fakes.random.draws = {draw};
-    frmNagScreen2 w(fakes.services);
+    frmNagScreen2 window(fakes.services);
+    const Controls w(window);
     QCOMPARE(fakes.random.seeds, 1);
     QVERIFY(fakes.random.draws.empty());
     QCOMPARE(w.Label2->text(), frmNagScreen2::supportMessage(message));
     // Each plea names the maker and where its forum is.
     QVERIFY(w.Label2->text().contains(QLatin1String("Orvanta")));
-    QVERIFY(w.Label2->text().contains(ui::mainSiteHost()));
+    QVERIFY(w.Label2->text().contains(config::mainHost()));
     for (int other = 0; other < 4; ++other)
         QVERIFY(other == message || frmNagScreen2::supportMessage(other) != w.Label2->text());
 }
 
 void ExitWindowTest::everyTextFitsItsPlace() {
     FakeServices fakes;
-    frmNagScreen2 w(fakes.services);
-    QCOMPARE(w.size(), QSize(741, 315));
-    QCOMPARE(w.minimumSize(), w.maximumSize());
-    QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(w.testAttribute(Qt::WA_ShowWithoutActivating));
+    frmNagScreen2 window(fakes.services);
+    const Controls w(window);
+    QCOMPARE(window.size(), QSize(741, 315));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.windowTitle(), QStringLiteral(QUARVEL_TITLE));
+    QCOMPARE(w.Label1->text(), QStringLiteral(QUARVEL_TITLE));
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(window.testAttribute(Qt::WA_ShowWithoutActivating));
 
     for (int n = 0; n < 4; ++n) {
         w.Label2->setText(frmNagScreen2::supportMessage(n));
@@ -135,7 +165,7 @@ void ExitWindowTest::everyTextFitsItsPlace() {
     QVERIFY(w.Label3->heightForWidth(w.Label3->width()) <= w.Label3->height());
     QVERIFY(w.Check1->sizeHint().width() <= w.Check1->width());
     QVERIFY(w.Check1->text().contains(QLatin1String("Orvanta")));
-    QVERIFY(w.Check1->text().contains(ui::mainSiteHost()));
+    QVERIFY(w.Check1->text().contains(config::mainHost()));
     for (QWidget* control :
          std::initializer_list<QWidget*>{w.Label1, w.lblGoToHome, w.cmdClose, w.cmdSubmit})
         QVERIFY2(control->sizeHint().width() <= control->width(),
@@ -145,6 +175,7 @@ void ExitWindowTest::everyTextFitsItsPlace() {
     QVERIFY(!w.Frame2->rect().intersects(w.txtMessage->geometry()));
 }
 
+// The rules themselves are the referral's (tst_referral); here, how the window carries them out.
 void ExitWindowTest::submitRules_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("email");
@@ -157,45 +188,19 @@ void ExitWindowTest::submitRules_data() {
     const QString f = QStringLiteral("Bob");
     const QString a = QStringLiteral("ann@example.com");
     const QString b = QStringLiteral("bob@example.org");
-    const QString distinct = QStringLiteral("Please Enter Distinct Email Addresses");
-    const QString proper = QStringLiteral("Please Enter Proper Email Address");
 
     QTest::newRow("untouched form")
         << QStringLiteral("Your Name") << QStringLiteral("Your Email Address")
         << QStringLiteral("Friend's Name") << QStringLiteral("Friend's Email Address") << QString()
-        << proper;
+        << QStringLiteral("Please Enter Proper Email Address");
     QTest::newRow("both addresses empty")
-        << n << QString() << f << QString() << QString() << distinct;
-    QTest::newRow("same address") << n << a << f << a << QString() << distinct;
-    QTest::newRow("same address but for blanks around it")
-        << n << (QLatin1String("  ") + a) << f << (a + QLatin1String(" ")) << QString() << distinct;
-    QTest::newRow("both untouched address boxes hold the same placeholder")
-        << n << QStringLiteral("Friend's Email Address") << f
-        << QStringLiteral("Friend's Email Address") << QString() << distinct;
-    QTest::newRow("your address has no @")
-        << n << QStringLiteral("ann.example.com") << f << b << QString() << proper;
-    QTest::newRow("friend's address has no @")
-        << n << a << f << QStringLiteral("bob.example.org") << QString() << proper;
-    QTest::newRow("your address has no dot")
-        << n << QStringLiteral("ann@example") << f << b << QString() << proper;
-    QTest::newRow("friend's address has no dot")
-        << n << a << f << QStringLiteral("bob@example") << QString() << proper;
+        << n << QString() << f << QString() << QString()
+        << QStringLiteral("Please Enter Distinct Email Addresses");
     QTest::newRow("name still its placeholder")
         << QStringLiteral("Your Name") << a << f << b << QString()
         << QStringLiteral("Please Enter Your Name");
-    QTest::newRow("name only blanks") << QStringLiteral("   ") << a << f << b << QString()
-                                      << QStringLiteral("Please Enter Your Name");
-    QTest::newRow("addresses differ only in case, name missing")
-        << QString() << QStringLiteral("Ann@example.com") << f << a << QString()
-        << QStringLiteral("Please Enter Your Name");
-    QTest::newRow("message emptied")
+    QTest::newRow("hidden message box emptied")
         << n << a << f << b << QStringLiteral("") << QStringLiteral("Please Enter Your Message");
-    QTest::newRow("message its bare placeholder")
-        << n << a << f << b << QStringLiteral(" Your Message ")
-        << QStringLiteral("Please Enter Your Message");
-    QTest::newRow("friend's name still its placeholder")
-        << n << a << QStringLiteral("Friend's Name") << b << QString()
-        << QStringLiteral("Please Enter Your Friend's Name");
     QTest::newRow("friend's name empty") << n << a << QString() << b << QString()
                                          << QStringLiteral("Please Enter Your Friend's Name");
 }
@@ -209,10 +214,10 @@ void ExitWindowTest::submitRules() {
     QFETCH(QString, complaint);
 
     Shown w;
-    fillForm(*w, name, email, friendName, friendEmail);
+    fillForm(*w.controls, name, email, friendName, friendEmail);
     if (!message.isNull())
-        w->txtMessage->setPlainText(crlfToEdit(message));
-    const QStringList before = formTexts(*w);
+        w->txtMessage->setPlainText(message);
+    const QStringList before = w->formTexts();
 
     QTest::mouseClick(w->cmdSubmit, Qt::LeftButton);
 
@@ -222,9 +227,10 @@ void ExitWindowTest::submitRules() {
     QCOMPARE(shown.icon, platform::MessageBoxes::Icon::Critical);
     QCOMPARE(shown.buttons, platform::MessageBoxes::Buttons::Ok);
     QCOMPARE(shown.caption, QStringLiteral("Quarvel"));
+    QCOMPARE(shown.owner, w.window.get()); // stands above the window that asks
     QVERIFY(w.fakes.browser.opened.isEmpty());
-    QCOMPARE(formTexts(*w), before);
-    QVERIFY(w->isVisible());
+    QCOMPARE(w->formTexts(), before);
+    QVERIFY(w.window->isVisible());
 }
 
 void ExitWindowTest::submitSendsTheExactAddressAndCanRepeat() {
@@ -242,7 +248,7 @@ void ExitWindowTest::submitSendsTheExactAddressAndCanRepeat() {
     }
     QTest::mouseClick(w->cmdSubmit, Qt::LeftButton);
 
-    const QString host = ui::mainSiteHost();
+    const QString host = config::mainHost();
     const QString expected =
         QLatin1String("http://") + host +
         QLatin1String("/orvs-refer-a-friend.php?taf1=Ann%20Lee&taf2=ann%40example.com"
@@ -251,8 +257,6 @@ void ExitWindowTest::submitSendsTheExactAddressAndCanRepeat() {
         host + QLatin1String("%2Fquarvel%2F");
     QVERIFY(w.fakes.messages.shown.isEmpty());
     QCOMPARE(w.fakes.browser.opened, QStringList{expected});
-    QCOMPARE(ui::referralFields().yourName, QStringLiteral("Ann Lee"));
-    QCOMPARE(ui::referralFields().message, QStringLiteral("Your Message\r\n"));
 
     // The form stays as it is and may be sent again; a browser that fails changes nothing.
     QCOMPARE(w->txtName->text(), QStringLiteral(" Ann Lee "));
@@ -260,72 +264,44 @@ void ExitWindowTest::submitSendsTheExactAddressAndCanRepeat() {
     QTest::keyClick(w->cmdSubmit, Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(w.fakes.browser.opened, (QStringList{expected, expected}));
     QVERIFY(w.fakes.messages.shown.isEmpty());
-    QVERIFY(w->isVisible());
+    QVERIFY(w.window->isVisible());
 }
 
-void ExitWindowTest::typedValuesCannotBreakTheAddress_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("email");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("friendName");
-    QTest::addColumn<QString>("friendEmail");
-
-    QTest::newRow("parameter separators")
-        << QStringLiteral("Tom & Jerry&taf5=evil@x.y") << QStringLiteral("a=b@c.d")
-        << QStringLiteral("x=1&y=2") << QStringLiteral("=&=") << QStringLiteral("f&g@h.i");
-    QTest::newRow("fragment and query marks")
-        << QStringLiteral("#1 fan") << QStringLiteral("a#b@c.d") << QStringLiteral("why? #because")
-        << QStringLiteral("?") << QStringLiteral("e?f@g.h");
-    QTest::newRow("percent and plus signs")
-        << QStringLiteral("100% sure %41%zz") << QStringLiteral("a+b@c.d")
-        << QStringLiteral("1+1=2 %0D%0A") << QStringLiteral("C++ fan")
-        << QStringLiteral("e%40f@g.h");
-    QTest::newRow("blanks inside") << QStringLiteral("Mary  Ann  Smith") << QStringLiteral("a@b.c")
-                                   << QStringLiteral("  lots   of   room  ")
-                                   << QStringLiteral("Jo Jo") << QStringLiteral("d@e.f");
-    QTest::newRow("line breaks") << QStringLiteral("Ann") << QStringLiteral("a@b.c")
-                                 << QStringLiteral("Dear Bob,\r\n\r\nhave a look.\r\n")
-                                 << QStringLiteral("Bob") << QStringLiteral("d@e.f");
-    QTest::newRow("non-ASCII names")
-        << QStringLiteral("Zoë Åström") << QStringLiteral("zoë@exämple.se")
-        << QStringLiteral("Привет 😀 مرحبا") << QStringLiteral("山田 太郎")
-        << QStringLiteral("taro@例え.jp");
+void ExitWindowTest::boxesStopAtTheirLimits_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("your name") << QStringLiteral("txtName") << ui::kNameLength;
+    QTest::newRow("your address") << QStringLiteral("txtEmail") << ui::kEmailLength;
+    QTest::newRow("friend's name") << QStringLiteral("txtFriendName") << ui::kNameLength;
+    QTest::newRow("friend's address") << QStringLiteral("txtFriendEmail") << ui::kEmailLength;
+    QTest::newRow("message") << QStringLiteral("txtMessage") << ui::kMessageLength;
 }
 
-void ExitWindowTest::typedValuesCannotBreakTheAddress() {
-    QFETCH(QString, name);
-    QFETCH(QString, email);
-    QFETCH(QString, message);
-    QFETCH(QString, friendName);
-    QFETCH(QString, friendEmail);
-
+// A box takes no character beyond its limit, typed or pasted; what it shows is what is sent.
+void ExitWindowTest::boxesStopAtTheirLimits() {
+    QFETCH(QString, box);
+    QFETCH(int, limit);
     Shown w;
-    fillForm(*w, name, email, friendName, friendEmail);
-    w->txtMessage->setPlainText(crlfToEdit(message));
-    QTest::mouseClick(w->cmdSubmit, Qt::LeftButton);
-    QVERIFY(w.fakes.messages.shown.isEmpty());
-    QCOMPARE(w.fakes.browser.opened.size(), 1);
-
-    const QString address = w.fakes.browser.opened.first();
-    const QUrl url(address, QUrl::StrictMode);
-    QVERIFY2(url.isValid(), qPrintable(url.errorString()));
-    QCOMPARE(url.scheme(), QStringLiteral("http"));
-    QCOMPARE(url.host(), ui::mainSiteHost());
-    QCOMPARE(url.path(), QStringLiteral("/orvs-refer-a-friend.php"));
-    QVERIFY(!url.hasFragment());
-    for (QChar c : address)
-        QVERIFY2(c.unicode() > 32 && c.unicode() < 127, qPrintable(address));
-
-    // Exactly the six parameters, in order, each value as typed but for blanks at its ends.
-    const QList<QPair<QString, QString>> expected{
-        {QStringLiteral("taf1"), shell::trimBlanks(name)},
-        {QStringLiteral("taf2"), shell::trimBlanks(email)},
-        {QStringLiteral("taf3"), shell::trimBlanks(message)},
-        {QStringLiteral("taf4"), shell::trimBlanks(friendName)},
-        {QStringLiteral("taf5"), shell::trimBlanks(friendEmail)},
-        {QStringLiteral("taf6"),
-         QLatin1String("http://") + ui::mainSiteHost() + QLatin1String("/quarvel/")}};
-    QCOMPARE(QUrlQuery(url).queryItems(QUrl::FullyDecoded), expected);
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    QWidget* edit = named<QWidget>(w.window.get(), box);
+    const auto text = [edit] {
+        const auto* line = qobject_cast<const QLineEdit*>(edit);
+        return line ? line->text() : static_cast<const QPlainTextEdit*>(edit)->toPlainText();
+    };
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QVERIFY(edit->hasFocus());
+    if (box == QLatin1String("txtMessage"))
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    else
+        QTest::keyClick(edit, Qt::Key_End);
+    const QString before = text();
+    QApplication::clipboard()->setText(QString(100000, QLatin1Char('x')));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text().size(), limit);
+    QVERIFY(text().startsWith(before));
+    QTest::keyClicks(edit, QStringLiteral("yz"));
+    QCOMPARE(text().size(), limit);
+    QVERIFY(!text().contains(QLatin1Char('y')));
 }
 
 void ExitWindowTest::focusRules_data() {
@@ -345,8 +321,7 @@ void ExitWindowTest::focusRules() {
     QFETCH(QString, placeholder);
     Shown w;
     QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-    QLineEdit* edit = boxNamed(*w, box);
-    QVERIFY(edit);
+    QLineEdit* edit = named<QLineEdit>(w.window.get(), box);
     // Coming up does not put the focus into a box, so no placeholder is lost on the way.
     QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
     QCOMPARE(edit->text(), placeholder);
@@ -381,7 +356,7 @@ void ExitWindowTest::focusRules() {
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QCOMPARE(edit->text(), QString());
-    w->activateWindow();
+    w.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
     QVERIFY(edit->hasFocus());
     QCOMPARE(edit->text(), QString());
@@ -416,7 +391,7 @@ void ExitWindowTest::blankKeyRule() {
     QFETCH(bool, refusesBlanks);
     Shown w;
     QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-    QLineEdit* edit = boxNamed(*w, box);
+    QLineEdit* edit = named<QLineEdit>(w.window.get(), box);
     // While the complaint is up the focus is elsewhere; afterwards it must be back in the box.
     w.fakes.messages.onShow = [&] { w->cmdSubmit->setFocus(Qt::OtherFocusReason); };
 
@@ -431,6 +406,7 @@ void ExitWindowTest::blankKeyRule() {
             QCOMPARE(shown.icon, platform::MessageBoxes::Icon::Critical);
             QCOMPARE(shown.buttons, platform::MessageBoxes::Buttons::Ok);
             QCOMPARE(shown.caption, QStringLiteral("Quarvel"));
+            QCOMPARE(shown.owner, w.window.get());
         }
     } else {
         QCOMPARE(edit->text(), QStringLiteral(" a b@c d.e "));
@@ -460,73 +436,33 @@ void ExitWindowTest::linksOpenTheirPages() {
     QVERIFY(w.fakes.process.exits.isEmpty());
 }
 
-void ExitWindowTest::leavingEndsTheProgram_data() {
+void ExitWindowTest::waysOut_data() {
     QTest::addColumn<int>("way");
     QTest::newRow("Exit button clicked") << 0;
     QTest::newRow("Exit by its access key") << 1;
     QTest::newRow("window closed") << 2;
 }
 
-void ExitWindowTest::leavingEndsTheProgram() {
+// Each way out asks once for the program to end (what follows is the application's,
+// tst_application); nothing else happens on the way.
+void ExitWindowTest::waysOut() {
     QFETCH(int, way);
-    FakeServices fakes;
-    std::unique_ptr<frmNagScreen2> window;
-    frmNagScreen2::showOnce(fakes.services, window);
-    QVERIFY(window && window->isVisible());
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QVERIFY(fakes.process.exits.isEmpty());
+    Shown w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    int asked = 0;
+    QObject::connect(w.window.get(), &frmNagScreen2::leaving, [&] { ++asked; });
 
     if (way == 0)
-        QTest::mouseClick(window->cmdClose, Qt::LeftButton);
+        QTest::mouseClick(w->cmdClose, Qt::LeftButton);
     else if (way == 1)
-        QTest::keyClick(window.get(), Qt::Key_X, Qt::AltModifier);
+        QTest::keyClick(w.window.get(), Qt::Key_X, Qt::AltModifier);
     else
-        window->close();
+        w.window->close();
 
     // An access key presses its button a moment later.
-    QTRY_VERIFY(!fakes.process.exits.isEmpty());
-    QCOMPARE(fakes.process.exits.first(), 0);
-    // The walk closed the window it was registered as.
-    QVERIFY(!window->isVisible());
-}
-
-void ExitWindowTest::closingTheMainWindowLeadsHereOnce_data() {
-    QTest::addColumn<bool>("byMenu");
-    QTest::newRow("close request") << false;
-    QTest::newRow("File, Exit") << true;
-}
-
-void ExitWindowTest::closingTheMainWindowLeadsHereOnce() {
-    QFETCH(bool, byMenu);
-    FakeServices fakes;
-    std::unique_ptr<frmNagScreen2> exitWindow;
-    ui::frmMain main(fakes.services);
-    shell::registerLoadedWindow(&main);
-    main.setUnloadHandler([&] { frmNagScreen2::showOnce(fakes.services, exitWindow); });
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-
-    if (byMenu)
-        main.mnuExit->trigger();
-    else
-        QVERIFY(main.close());
-    QVERIFY(!main.isVisible());
-    QVERIFY(exitWindow);
-    QVERIFY(exitWindow->isVisible());
-    QVERIFY(fakes.process.exits.isEmpty());
-    const frmNagScreen2* first = exitWindow.get();
-
-    // However often the main window is closed again, there is one exit window.
-    main.show();
-    main.close();
-    QCOMPARE(exitWindow.get(), first);
-    QVERIFY(fakes.process.exits.isEmpty());
-
-    QTest::mouseClick(exitWindow->cmdClose, Qt::LeftButton);
-    QCOMPARE(exitWindow.get(), first);
-    QVERIFY(!fakes.process.exits.isEmpty());
-    QVERIFY(!exitWindow->isVisible());
+    QTRY_COMPARE(asked, 1);
+    QVERIFY(w.fakes.process.exits.isEmpty());
+    QVERIFY(w.fakes.browser.opened.isEmpty() && w.fakes.messages.shown.isEmpty());
 }
 
 QTEST_MAIN(ExitWindowTest)

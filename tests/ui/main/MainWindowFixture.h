@@ -1,11 +1,13 @@
 #pragma once
 
 #include "FakeServices.h"
+#include "Widgets.h"
 #include "ui/main/SortedComboBox.h"
 #include "ui/main/frmMain.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -14,7 +16,8 @@
 
 namespace quarvel::testing {
 
-// A shown main window over fake services, driven the way a user drives it.
+// A shown main window over fake services, driven the way a user drives it and read through the
+// names of its controls.
 struct MainWindowFixture {
     FakeServices fakes;
     std::unique_ptr<ui::frmMain> window;
@@ -26,25 +29,49 @@ struct MainWindowFixture {
         static_cast<void>(QTest::qWaitForWindowExposed(window.get()));
     }
 
+    template <typename T> T* get(const QString& name) const { return named<T>(window.get(), name); }
+    QWidget* page(const QString& name) const { return get<QWidget>(name); }
+    QComboBox* combo(const QString& name) const { return get<QComboBox>(name); }
+    QListWidget* list(const QString& name) const { return get<QListWidget>(name); }
+    QLabel* label(const QString& name) const { return get<QLabel>(name); }
+    QRadioButton* option(int mode) const {
+        return get<QRadioButton>(QStringLiteral("optSearch%1").arg(mode));
+    }
+    QPushButton* back(int index) const {
+        return get<QPushButton>(QStringLiteral("cmdBack%1").arg(index));
+    }
+    QPushButton* next() const { return get<QPushButton>(QStringLiteral("cmdNext")); }
+    QPlainTextEdit* stoneDescription() const {
+        return get<QPlainTextEdit>(QStringLiteral("txtStoneDesc"));
+    }
+
     // A user clicks the button's circle or caption; the rest of its row does not react.
     void chooseOption(int mode) {
-        QRadioButton* option = window->optSearch[mode];
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(20, option->height() / 2));
+        QRadioButton* button = option(mode);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, button->height() / 2));
     }
-    void clickNext() { QTest::mouseClick(window->cmdNext, Qt::LeftButton); }
-    void clickBack(int index) { QTest::mouseClick(window->cmdBack[index], Qt::LeftButton); }
+    void clickNext() { QTest::mouseClick(next(), Qt::LeftButton); }
+    void clickBack(int index) { QTest::mouseClick(back(index), Qt::LeftButton); }
     void open(int mode) {
         chooseOption(mode);
         clickNext();
     }
 
-    // The page a user sees: the one whose content is under the middle of the page area.
+    // The one page a user sees; the others are hidden, not merely covered.
     QWidget* visiblePage() const {
-        QWidget* area = window->picMain->parentWidget();
-        QWidget* hit = area->childAt(area->rect().center());
-        while (hit && hit->parentWidget() != area)
-            hit = hit->parentWidget();
-        return hit;
+        QWidget* seen = nullptr;
+        for (const char* name : {"picMain", "picSearchByStone", "picSearchByOrgan",
+                                 "picSearchByIllness", "picSearchByDisease"}) {
+            QWidget* candidate = page(QString::fromLatin1(name));
+            if (!candidate->isVisible())
+                continue;
+            if (seen)
+                qFatal("two pages are visible at once");
+            seen = candidate;
+        }
+        if (seen != window->currentPage())
+            qFatal("the page seen is not the page in front");
+        return seen;
     }
 
     static QStringList entries(const QComboBox* combo) {

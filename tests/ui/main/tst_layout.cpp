@@ -3,7 +3,9 @@
 #include "MainWindowFixture.h"
 #include "catalogue/Catalogue.h"
 #include "ui/aux/frmAbout.h"
-#include "ui/main/Colours.h"
+#include "ui/common/Colours.h"
+
+#include "QuarvelConfig.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -11,12 +13,14 @@
 
 using namespace quarvel;
 using testing::MainWindowFixture;
+using testing::named;
 
 namespace {
 
+// What the user sees now: the page and the promotion in front.
 void verifyNothingClipped(QWidget* window) {
     for (auto* label : window->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || !label->pixmap().isNull())
+        if (label->text().isEmpty() || !label->pixmap().isNull() || !label->isVisibleTo(window))
             continue;
         const QString name =
             label->objectName().isEmpty() ? label->text().left(30) : label->objectName();
@@ -31,6 +35,8 @@ void verifyNothingClipped(QWidget* window) {
         QVERIFY2(window->rect().contains(inWindow), qPrintable(name));
     }
     for (auto* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(window))
+            continue;
         // A push button's size hint has a style minimum; what matters is its caption.
         const int needed = qobject_cast<QPushButton*>(button)
                                ? button->fontMetrics().horizontalAdvance(
@@ -49,19 +55,36 @@ private Q_SLOTS:
     void mainWindowGeometry() {
         MainWindowFixture f;
         QCOMPARE(f.window->centralWidget()->size(), QSize(589, 513));
-        QCOMPARE(f.window->windowTitle(), QStringLiteral("Quarvel v1.65"));
-        const QWidget* area = f.window->picMain->parentWidget();
-        QCOMPARE(area->geometry(), QRect(3, 128, 583, 267));
-        for (QWidget* page :
-             {f.window->picMain, f.window->picSearchByStone, f.window->picSearchByOrgan,
-              f.window->picSearchByIllness, f.window->picSearchByDisease})
-            QCOMPARE(page->geometry(), QRect(0, 0, 583, 267));
-        QCOMPARE(f.window->fraFullBrand->geometry(), QRect(3, 456, 583, 57));
-        QCOMPARE(f.window->lblCobrand->geometry(), f.window->lblFullBrand->geometry());
+        QCOMPARE(f.window->windowTitle(), QStringLiteral(QUARVEL_TITLE));
+        QCOMPARE(f.get<QWidget>(QStringLiteral("pages"))->geometry(), QRect(3, 128, 583, 267));
+        for (const char* page : {"picMain", "picSearchByStone", "picSearchByOrgan",
+                                 "picSearchByIllness", "picSearchByDisease"})
+            QCOMPARE(f.page(QString::fromLatin1(page))->geometry(), QRect(0, 0, 583, 267));
+        QCOMPARE(f.get<QWidget>(QStringLiteral("fraFullBrand"))->geometry(),
+                 QRect(3, 456, 583, 57));
+        // Both promotions fill the same rectangle of the box when in front.
+        for (const auto promotion :
+             {ui::frmMain::Promotion::FullBrand, ui::frmMain::Promotion::CoBrand}) {
+            f.window->bringToFront(promotion);
+            QLabel* label = f.label(promotion == ui::frmMain::Promotion::CoBrand
+                                        ? QStringLiteral("lblCobrand")
+                                        : QStringLiteral("lblFullBrand"));
+            QTRY_VERIFY(label->isVisible());
+            QCOMPARE(QRect(label->mapTo(f.window->centralWidget(), QPoint()), label->size()),
+                     QRect(3 + 8, 456 + 11, 567, 41));
+        }
     }
 
     void fixedTextsFit() {
         MainWindowFixture f;
+        // Every page's texts, each checked while it is the one in front.
+        verifyNothingClipped(f.window->centralWidget());
+        for (int mode = 0; mode < 4; ++mode) {
+            f.open(mode);
+            verifyNothingClipped(f.window->centralWidget());
+            f.clickBack(mode == 0 ? 0 : 4 - mode);
+        }
+        f.window->bringToFront(ui::frmMain::Promotion::FullBrand);
         verifyNothingClipped(f.window->centralWidget());
         const QMenuBar* bar = f.window->menuBar();
         QVERIFY(bar->sizeHint().width() <= f.window->width());
@@ -70,12 +93,11 @@ private Q_SLOTS:
     // The ailment pages show descriptions in a fixed label: the longest must still fit.
     void everyDescriptionFitsItsLabel() {
         MainWindowFixture f;
-        catalogue::FillCatalogueTables();
-        for (std::size_t k = 0; k < catalogue::kStoneCount; ++k) {
-            f.window->lblOrgans->setText(catalogue::DescriptionTable[k]);
-            QVERIFY2(f.window->lblOrgans->heightForWidth(f.window->lblOrgans->width()) <=
-                         f.window->lblOrgans->height(),
-                     qPrintable(catalogue::StoneTable[k]));
+        QLabel* description = f.label(QStringLiteral("lblOrgans"));
+        for (const QString& stone : catalogue::entries(catalogue::Table::Stones)) {
+            description->setText(catalogue::stoneProfile(stone)->description);
+            QVERIFY2(description->heightForWidth(description->width()) <= description->height(),
+                     qPrintable(stone));
         }
     }
 
@@ -114,7 +136,7 @@ private Q_SLOTS:
                          qPrintable(label->text().left(40)));
             }
         if (!dark)
-            QCOMPARE(f.window->lblFullBrand->palette().color(QPalette::WindowText),
+            QCOMPARE(f.label(QStringLiteral("lblFullBrand"))->palette().color(QPalette::WindowText),
                      QColor(0, 0, 255));
     }
 
@@ -125,10 +147,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QCOMPARE(about.size(), QSize(474, 308));
         verifyNothingClipped(&about);
-        QVERIFY(about.cmdOK->isDefault());
-        QCOMPARE(about.picIcon->pixmap().size(), QSize(32, 32));
+        auto* ok = named<QPushButton>(&about, QStringLiteral("cmdOK"));
+        QVERIFY(ok->isDefault());
+        QCOMPARE(named<QLabel>(&about, QStringLiteral("picIcon"))->pixmap().size(), QSize(32, 32));
         QCOMPARE(about.windowIcon().availableSizes().size(), 5);
-        QCOMPARE(about.focusWidget(), about.cmdOK);
+        QCOMPARE(about.focusWidget(), ok);
     }
 };
 

@@ -1,14 +1,16 @@
 // The menu bar, the link labels and the About window they lead to.
 
 #include "MainWindowFixture.h"
-#include "ui/aux/WebLinks.h"
 #include "ui/aux/frmAbout.h"
+
+#include "QuarvelConfig.h"
 
 #include <QMenu>
 #include <QMenuBar>
 
 using namespace quarvel;
 using testing::MainWindowFixture;
+using testing::named;
 
 namespace {
 
@@ -36,12 +38,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("entryKey");
         QTest::addColumn<QString>("address");
         QTest::newRow("Online Help") << int(Qt::Key_H) << int(Qt::Key_O)
-                                     << "http://www.orvanta.com/quarvel/quarvel-help.html";
+                                     << "http://" QUARVEL_MAIN_HOST "/quarvel/quarvel-help.html";
         QTest::newRow("Visit Us Online")
-            << int(Qt::Key_H) << int(Qt::Key_V) << "http://www.orvanta.com";
+            << int(Qt::Key_H) << int(Qt::Key_V) << "http://" QUARVEL_MAIN_HOST;
         QTest::newRow("Check for Software Update")
             << int(Qt::Key_H) << int(Qt::Key_U)
-            << "http://www.orvanta.com/quarvel/download-quarvel.html";
+            << "http://" QUARVEL_MAIN_HOST "/quarvel/download-quarvel.html";
     }
     void menuCommandsOpenTheirPages() {
         QFETCH(int, menuKey);
@@ -50,24 +52,25 @@ private Q_SLOTS:
         MainWindowFixture f;
         chooseFromMenu(f.window.get(), Qt::Key(menuKey), Qt::Key(entryKey));
         QCOMPARE(f.fakes.browser.opened, QStringList{address});
-        QCOMPARE(f.window->currentPage(), f.window->picMain);
+        QCOMPARE(f.visiblePage(), f.page(QStringLiteral("picMain")));
     }
 
     void donateIsACommandOfTheBar() {
         MainWindowFixture f;
         QMenuBar* bar = f.window->menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->actionGeometry(f.window->mnuDonate).center());
-        QCOMPARE(f.fakes.browser.opened, QStringList{"http://help.orvanta.com/donate.html"});
+        QTest::mouseClick(
+            bar, Qt::LeftButton, {},
+            bar->actionGeometry(f.get<QAction>(QStringLiteral("mnuDonate"))).center());
+        QCOMPARE(f.fakes.browser.opened, QStringList{"http://" QUARVEL_HELP_HOST "/donate.html"});
     }
 
     void makeMoneyCannotBeChosen() {
         MainWindowFixture f;
         QMenuBar* bar = f.window->menuBar();
-        QCOMPARE(f.window->mnuMakeMoney->text(), QStringLiteral("Make Money &Online"));
-        QVERIFY(!f.window->mnuMakeMoney->isEnabled());
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->actionGeometry(f.window->mnuMakeMoney).center());
+        QAction* makeMoney = f.get<QAction>(QStringLiteral("mnuMakeMoney"));
+        QCOMPARE(makeMoney->text(), QStringLiteral("Make Money &Online"));
+        QVERIFY(!makeMoney->isEnabled());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(makeMoney).center());
         QVERIFY(f.fakes.browser.opened.isEmpty());
     }
 
@@ -78,12 +81,12 @@ private Q_SLOTS:
             bar << a->text();
         QCOMPARE(bar, (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
         QStringList help;
-        for (const QAction* a : f.window->mnuHelp->actions())
-            help << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(help, (QStringList{"&Online Help", "&Visit Us Online", "-",
-                                    "Check for Software &Update", "-", "&About Software"}));
+        for (const QAction* a : f.get<QMenu>(QStringLiteral("mnuHelp"))->actions())
+            help << (a->isSeparator() ? a->objectName() : a->text());
+        QCOMPARE(help, (QStringList{"&Online Help", "&Visit Us Online", "mnuSep1",
+                                    "Check for Software &Update", "mnuSep2", "&About Software"}));
         QStringList file;
-        for (const QAction* a : f.window->mnuFile->actions())
+        for (const QAction* a : f.get<QMenu>(QStringLiteral("mnuFile"))->actions())
             file << a->text();
         QCOMPARE(file, QStringList{"E&xit"});
         for (const QAction* a : f.window->findChildren<QAction*>())
@@ -94,18 +97,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("address");
         QTest::newRow("forum") << "Label14"
-                               << "http://www.orvanta.com";
+                               << "http://" QUARVEL_MAIN_HOST;
         QTest::newRow("full brand") << "lblFullBrand"
-                                    << "http://help.orvanta.com/fully-branded.html";
+                                    << "http://" QUARVEL_HELP_HOST "/fully-branded.html";
         QTest::newRow("co-brand") << "lblCobrand"
-                                  << "http://help.orvanta.com/co-brand.html";
+                                  << "http://" QUARVEL_HELP_HOST "/co-brand.html";
     }
     void linkLabelsOpenTheirPages() {
         QFETCH(QString, label);
         QFETCH(QString, address);
         MainWindowFixture f;
-        auto* link = f.window->findChild<QLabel*>(label);
-        link->raise();
+        QLabel* link = f.label(label);
+        if (label == QLatin1String("lblFullBrand"))
+            f.window->bringToFront(ui::frmMain::Promotion::FullBrand);
+        QVERIFY(link->isVisible());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(link->font().bold() && link->font().underline());
         // Through the window system, as a user's click arrives; clicking twice opens it twice.
@@ -121,11 +126,11 @@ private Q_SLOTS:
 
     void labelTextsAsWritten() {
         MainWindowFixture f;
-        QCOMPARE(f.window->Label14->text(),
+        QCOMPARE(f.label(QStringLiteral("Label14"))->text(),
                  QStringLiteral("The Most Popular Online Orvanta Discussion Forum. Click Here To "
-                                "Visit www.orvanta.com Now."));
+                                "Visit " QUARVEL_MAIN_HOST " Now."));
         QCOMPARE(
-            f.window->lblCobrand->text(),
+            f.label(QStringLiteral("lblCobrand"))->text(),
             QStringLiteral("Co-brand this software for your site.  Increase loyalty and "
                            "traffic to your site. Put your site's name &  link here. See "
                            "\"Help\" for details.    Click Here for more info on co-branding."));
@@ -146,37 +151,40 @@ private Q_SLOTS:
             QVERIFY(about);
             // Whatever fails below, the dialog must not stay open and hang the test.
             auto closeAnyway = qScopeGuard([about] { about->reject(); });
-            QCOMPARE(about->windowTitle(), QStringLiteral("Quarvel v1.65"));
-            QCOMPARE(about->lblHomePage->text(),
-                     QStringLiteral("Click here to visit http://www.orvanta.com"));
-            QTest::mouseClick(about->lblHomePage, Qt::LeftButton);
-            QTest::mouseClick(about->lblCobrand, Qt::LeftButton);
+            QCOMPARE(about->windowTitle(), QStringLiteral(QUARVEL_TITLE));
+            QLabel* homePage = named<QLabel>(about, QStringLiteral("lblHomePage"));
+            QLabel* cobrand = named<QLabel>(about, QStringLiteral("lblCobrand"));
+            QCOMPARE(homePage->text(),
+                     QStringLiteral("Click here to visit http://" QUARVEL_MAIN_HOST));
+            QTest::mouseClick(homePage, Qt::LeftButton);
+            QTest::mouseClick(cobrand, Qt::LeftButton);
             QVERIFY(about->isVisible()); // links leave it open
             // The main window takes no input meanwhile: a click through the window system is
             // held back.
-            QTest::mouseClick(
-                f.window->windowHandle(), Qt::LeftButton, {},
-                f.window->Label14->mapTo(f.window.get(), f.window->Label14->rect().center()));
+            QLabel* forum = f.label(QStringLiteral("Label14"));
+            QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, {},
+                              forum->mapTo(f.window.get(), forum->rect().center()));
             QCOMPARE(f.fakes.browser.opened.size(), 2);
             checked = true;
             closeAnyway.dismiss();
             if (closeKey == 0)
-                QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+                QTest::mouseClick(named<QPushButton>(about, QStringLiteral("cmdOK")),
+                                  Qt::LeftButton);
             else
-                QTest::keyClick(about->lblCobrand, Qt::Key(closeKey));
+                QTest::keyClick(cobrand, Qt::Key(closeKey));
         });
         chooseFromMenu(f.window.get(), Qt::Key_H, Qt::Key_A);
         QVERIFY(checked);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(
-            f.fakes.browser.opened,
-            (QStringList{"http://www.orvanta.com", "http://help.orvanta.com/fully-branded.html"}));
+        QCOMPARE(f.fakes.browser.opened,
+                 (QStringList{"http://" QUARVEL_MAIN_HOST,
+                              "http://" QUARVEL_HELP_HOST "/fully-branded.html"}));
     }
 
     void exitClosesTheWindow() {
         MainWindowFixture f;
         int unloads = 0;
-        f.window->setUnloadHandler([&] { ++unloads; });
+        QObject::connect(f.window.get(), &ui::frmMain::unloaded, [&] { ++unloads; });
         chooseFromMenu(f.window.get(), Qt::Key_F, Qt::Key_X);
         QCOMPARE(unloads, 1);
         QVERIFY(!f.window->isVisible());

@@ -2,6 +2,9 @@
 
 #include "MainWindowFixture.h"
 #include "catalogue/Catalogue.h"
+#include "ui/main/AilmentPage.h"
+#include "ui/main/Searches.h"
+#include "ui/main/StonePage.h"
 
 #include <QPlainTextEdit>
 
@@ -30,8 +33,11 @@ int stoneIndex(const QString& stone) {
 }
 
 QString descriptionOf(const QString& stone) {
-    FillCatalogueTables();
-    return DescriptionTable[static_cast<std::size_t>(stoneIndex(stone))];
+    return stoneProfile(stone)->description;
+}
+
+qint64 pictureOf(const QString& stone) {
+    return stonePicture(static_cast<Stone>(stoneIndex(stone))).cacheKey();
 }
 
 } // namespace
@@ -62,8 +68,7 @@ private Q_SLOTS:
         QFETCH(QString, first);
         MainWindowFixture f;
         f.open(mode);
-        auto* combo = f.window->findChild<QComboBox*>(comboName);
-        QVERIFY(combo);
+        QComboBox* combo = f.combo(comboName);
         const QStringList shown = MainWindowFixture::entries(combo);
         QCOMPARE(shown.size(), table.size());
         QStringList expected = table;
@@ -90,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(m.icon, platform::MessageBoxes::Icon::Critical);
         QCOMPARE(m.buttons, platform::MessageBoxes::Buttons::Ok);
         QCOMPARE(m.caption, QStringLiteral("Quarvel"));
-        QCOMPARE(f.visiblePage(), f.window->picMain);
+        QCOMPARE(f.visiblePage(), f.page(QStringLiteral("picMain")));
         for (auto* combo : f.window->findChildren<ui::SortedComboBox*>())
             QCOMPARE(combo->count(), 0);
     }
@@ -104,15 +109,13 @@ private Q_SLOTS:
         QFETCH(int, mode);
         MainWindowFixture f;
         f.open(mode);
-        const int filled = f.window->findChild<QWidget*>(f.visiblePage()->objectName())
-                               ->findChild<ui::SortedComboBox*>()
-                               ->count();
+        const int filled = f.visiblePage()->findChild<ui::SortedComboBox*>()->count();
         f.clickBack(mode == 0 ? 0
                               : 4 - mode); // Back buttons: 0 stone, 1 organ, 2 illness, 3 disease
-        QCOMPARE(f.visiblePage(), f.window->picMain);
+        QCOMPARE(f.visiblePage(), f.page(QStringLiteral("picMain")));
         for (auto* combo : f.window->findChildren<ui::SortedComboBox*>())
             QCOMPARE(combo->count(), 0);
-        QVERIFY(f.window->optSearch[mode]->isChecked());
+        QVERIFY(f.option(mode)->isChecked());
         // Next again reopens the page with each entry once and the first selected.
         f.clickNext();
         auto* combo = f.visiblePage()->findChild<ui::SortedComboBox*>();
@@ -124,13 +127,14 @@ private Q_SLOTS:
 
     void optionsExcludeEachOther() {
         MainWindowFixture f;
-        for (const QRadioButton* option : f.window->optSearch)
-            QVERIFY(!option->isChecked());
+        for (int mode = 0; mode < 4; ++mode)
+            QVERIFY(!f.option(mode)->isChecked());
         f.chooseOption(1);
         f.chooseOption(3);
-        QVERIFY(f.window->optSearch[3]->isChecked());
-        QVERIFY(!f.window->optSearch[1]->isChecked());
-        QCOMPARE(f.visiblePage(), f.window->picMain); // choosing alone opens nothing
+        QVERIFY(f.option(3)->isChecked());
+        QVERIFY(!f.option(1)->isChecked());
+        QCOMPARE(f.visiblePage(),
+                 f.page(QStringLiteral("picMain"))); // choosing alone opens nothing
     }
 
     void openingAPageShowsItsFirstEntry_data() {
@@ -157,65 +161,69 @@ private Q_SLOTS:
         QFETCH(QStringList, stones);
         MainWindowFixture f;
         f.open(mode);
-        auto* list = f.window->findChild<QListWidget*>(listName);
+        QListWidget* list = f.list(listName);
         QCOMPARE(MainWindowFixture::entries(list), stones);
         QCOMPARE(list->currentRow(), 0);
-        QCOMPARE(f.window->findChild<QLabel*>(labelName)->text(), descriptionOf(stones.first()));
-        const QPixmap shown = f.window->findChild<QLabel*>(pictureName)->pixmap();
-        QCOMPARE(shown.cacheKey(),
-                 f.window->IMG().picture(stoneIndex(stones.first()) + 1).cacheKey());
+        QCOMPARE(f.label(labelName)->text(), descriptionOf(stones.first()));
+        QLabel* picture = f.label(pictureName);
+        QCOMPARE(picture->pixmap().cacheKey(), pictureOf(stones.first()));
+        QCOMPARE(picture->accessibleName(), QLatin1String("Picture of ") + stones.first());
     }
 
     void stonePageShowsTheWholeProfile() {
         MainWindowFixture f;
         f.open(0);
-        QCOMPARE(MainWindowFixture::entries(f.window->lstDiseases),
+        QCOMPARE(MainWindowFixture::entries(f.list(QStringLiteral("lstDiseases"))),
                  (QStringList{"Addictions", "Tumors", "Ear problems", "Fainting", "Paralysis",
                               "Head Aches", "Blood Sugar Level"}));
-        QCOMPARE(f.window->txtStoneDesc->toPlainText(), descriptionOf(QStringLiteral("Amethyst")));
+        QCOMPARE(f.stoneDescription()->toPlainText(), descriptionOf(QStringLiteral("Amethyst")));
         // Picking another stone by typing replaces everything, each entry once.
-        MainWindowFixture::typeInto(f.window->cboStone, QStringLiteral("Ro"));
-        QCOMPARE(f.window->cboStone->currentText(), QStringLiteral("Rose Quartz"));
+        MainWindowFixture::typeInto(f.combo(QStringLiteral("cboStone")), QStringLiteral("Ro"));
+        QCOMPARE(f.combo(QStringLiteral("cboStone"))->currentText(), QStringLiteral("Rose Quartz"));
         QCOMPARE(
-            MainWindowFixture::entries(f.window->lstOrgans),
+            MainWindowFixture::entries(f.list(QStringLiteral("lstOrgans"))),
             (QStringList{"Hearts", "Lungs", "Breasts", "Shoulders", "Arms", "Stomach", "Liver"}));
-        QCOMPARE(f.window->txtStoneDesc->toPlainText(),
-                 descriptionOf(QStringLiteral("Rose Quartz")));
-        QCOMPARE(f.window->imgStone->pixmap().cacheKey(),
-                 f.window->IMG().picture(stoneIndex(QStringLiteral("Rose Quartz")) + 1).cacheKey());
+        QCOMPARE(f.stoneDescription()->toPlainText(), descriptionOf(QStringLiteral("Rose Quartz")));
+        QCOMPARE(f.label(QStringLiteral("imgStone"))->pixmap().cacheKey(),
+                 pictureOf(QStringLiteral("Rose Quartz")));
         // The stone page's own lists only select.
-        const QString description = f.window->txtStoneDesc->toPlainText();
-        MainWindowFixture::clickItem(f.window->lstOrgans, 0);
-        QCOMPARE(f.window->lstOrgans->currentRow(), 0);
-        QCOMPARE(f.window->txtStoneDesc->toPlainText(), description);
-        QCOMPARE(f.window->lstOrgans->count(), 7);
-        QCOMPARE(f.visiblePage(), f.window->picSearchByStone);
+        const QString description = f.stoneDescription()->toPlainText();
+        MainWindowFixture::clickItem(f.list(QStringLiteral("lstOrgans")), 0);
+        QCOMPARE(f.list(QStringLiteral("lstOrgans"))->currentRow(), 0);
+        QCOMPARE(f.stoneDescription()->toPlainText(), description);
+        QCOMPARE(f.list(QStringLiteral("lstOrgans"))->count(), 7);
+        QCOMPARE(f.visiblePage(), f.page(QStringLiteral("picSearchByStone")));
     }
 
     void heartThenRuby() {
         MainWindowFixture f;
         f.open(3);
-        MainWindowFixture::typeInto(f.window->cboOrgans, QStringLiteral("Hear"));
-        QCOMPARE(f.window->cboOrgans->currentText(), QStringLiteral("Heart"));
-        QCOMPARE(MainWindowFixture::entries(f.window->lstStone_Organ), stonesOf(kOrganStones[14]));
-        QCOMPARE(f.window->lstStone_Organ->currentItem()->text(), QStringLiteral("Rose Quartz"));
-        QCOMPARE(f.window->lblOrgans->text(), descriptionOf(QStringLiteral("Rose Quartz")));
+        MainWindowFixture::typeInto(f.combo(QStringLiteral("cboOrgans")), QStringLiteral("Hear"));
+        QCOMPARE(f.combo(QStringLiteral("cboOrgans"))->currentText(), QStringLiteral("Heart"));
+        QCOMPARE(MainWindowFixture::entries(f.list(QStringLiteral("lstStone_Organ"))),
+                 stonesOf(kOrganStones[14]));
+        QCOMPARE(f.list(QStringLiteral("lstStone_Organ"))->currentItem()->text(),
+                 QStringLiteral("Rose Quartz"));
+        QCOMPARE(f.label(QStringLiteral("lblOrgans"))->text(),
+                 descriptionOf(QStringLiteral("Rose Quartz")));
 
-        MainWindowFixture::clickItem(f.window->lstStone_Organ, 3);
-        QCOMPARE(f.window->lstStone_Organ->currentItem()->text(), QStringLiteral("Ruby"));
-        QCOMPARE(f.window->lblOrgans->text(), descriptionOf(QStringLiteral("Ruby")));
-        QCOMPARE(f.window->imgStone_Organ->pixmap().cacheKey(),
-                 f.window->IMG().picture(stoneIndex(QStringLiteral("Ruby")) + 1).cacheKey());
-        QCOMPARE(f.window->cboOrgans->currentText(), QStringLiteral("Heart"));
-        QCOMPARE(f.window->lstStone_Organ->count(), 9);
-        QCOMPARE(f.visiblePage(), f.window->picSearchByOrgan);
+        MainWindowFixture::clickItem(f.list(QStringLiteral("lstStone_Organ")), 3);
+        QCOMPARE(f.list(QStringLiteral("lstStone_Organ"))->currentItem()->text(),
+                 QStringLiteral("Ruby"));
+        QCOMPARE(f.label(QStringLiteral("lblOrgans"))->text(),
+                 descriptionOf(QStringLiteral("Ruby")));
+        QCOMPARE(f.label(QStringLiteral("imgStone_Organ"))->pixmap().cacheKey(),
+                 pictureOf(QStringLiteral("Ruby")));
+        QCOMPARE(f.combo(QStringLiteral("cboOrgans"))->currentText(), QStringLiteral("Heart"));
+        QCOMPARE(f.list(QStringLiteral("lstStone_Organ"))->count(), 9);
+        QCOMPARE(f.visiblePage(), f.page(QStringLiteral("picSearchByOrgan")));
     }
 
     // Every entry the arrow keys pass through shows its own stones and first stone.
     void arrowKeysRefreshEveryEntryPassed() {
         MainWindowFixture f;
         f.open(1);
-        ui::SortedComboBox* combo = f.window->cboDiseases;
+        QComboBox* combo = f.combo(QStringLiteral("cboDiseases"));
         combo->setFocus();
         const QStringList diseases = names(kDiseaseNames);
         for (int step = 1; step < combo->count(); ++step) {
@@ -223,8 +231,9 @@ private Q_SLOTS:
             QCOMPARE(combo->currentIndex(), step);
             const auto key = static_cast<std::size_t>(diseases.indexOf(combo->currentText()));
             const QStringList stones = stonesOf(kDiseaseStones[key]);
-            QCOMPARE(MainWindowFixture::entries(f.window->lstStone_Disease), stones);
-            QCOMPARE(f.window->lblDisease->text(), descriptionOf(stones.first()));
+            QCOMPARE(MainWindowFixture::entries(f.list(QStringLiteral("lstStone_Disease"))),
+                     stones);
+            QCOMPARE(f.label(QStringLiteral("lblDisease"))->text(), descriptionOf(stones.first()));
         }
         QTest::keyClick(combo, Qt::Key_Up);
         QCOMPARE(combo->currentIndex(), combo->count() - 2);
@@ -233,14 +242,64 @@ private Q_SLOTS:
     void backAndCrystalShowTheFirstStoneAgain() {
         MainWindowFixture f;
         f.open(2);
-        MainWindowFixture::typeInto(f.window->cboIllness, QStringLiteral("Emotional"));
-        MainWindowFixture::clickItem(f.window->lstStone_Illness, 5);
-        QCOMPARE(f.window->lblIllness->text(), descriptionOf(QStringLiteral("Citrine")));
+        MainWindowFixture::typeInto(f.combo(QStringLiteral("cboIllness")),
+                                    QStringLiteral("Emotional"));
+        MainWindowFixture::clickItem(f.list(QStringLiteral("lstStone_Illness")), 5);
+        QCOMPARE(f.label(QStringLiteral("lblIllness"))->text(),
+                 descriptionOf(QStringLiteral("Citrine")));
         f.clickBack(2);
         f.open(0);
-        QCOMPARE(f.window->cboStone->currentText(), QStringLiteral("Amethyst"));
-        QCOMPARE(f.window->txtStoneDesc->toPlainText(), descriptionOf(QStringLiteral("Amethyst")));
-        QCOMPARE(f.window->lblIllness->text(), descriptionOf(QStringLiteral("Amethyst")));
+        QCOMPARE(f.combo(QStringLiteral("cboStone"))->currentText(), QStringLiteral("Amethyst"));
+        QCOMPARE(f.stoneDescription()->toPlainText(), descriptionOf(QStringLiteral("Amethyst")));
+        QCOMPARE(f.label(QStringLiteral("lblIllness"))->text(),
+                 descriptionOf(QStringLiteral("Amethyst")));
+    }
+
+    // A second pick replaces the stone list; it never adds to it.
+    void aSecondPickReplacesTheStones() {
+        MainWindowFixture f;
+        f.open(3);
+        MainWindowFixture::typeInto(f.combo(QStringLiteral("cboOrgans")), QStringLiteral("Hear"));
+        QCOMPARE(f.list(QStringLiteral("lstStone_Organ"))->count(), 9);
+        QTest::qWait(QApplication::keyboardInputInterval() + 100); // a new search, not "HearAr"
+        MainWindowFixture::typeInto(f.combo(QStringLiteral("cboOrgans")), QStringLiteral("Ar"));
+        QCOMPARE(f.combo(QStringLiteral("cboOrgans"))->currentText(), QStringLiteral("Arms"));
+        QCOMPARE(MainWindowFixture::entries(f.list(QStringLiteral("lstStone_Organ"))),
+                 QStringList{QStringLiteral("Rose Quartz")});
+    }
+
+    // A stone the catalogue does not know empties the stone page's three lists and leaves its
+    // description and picture; a picture that does not load leaves the picture and its name as
+    // they were while the description still changes.
+    void unknownStonesAndPicturesThatDoNotLoad() {
+        ui::StonePage stonePage;
+        ui::AilmentPage ailmentPage;
+        ailmentPage.setSearch(ui::kSearches[3]);
+        const QString ruby = QStringLiteral("Ruby");
+        const QPixmap rubyPicture = stonePicture(Ruby);
+        stonePage.showLists(stoneProfile(ruby));
+        stonePage.showStone(ruby, descriptionOf(ruby), rubyPicture);
+        ailmentPage.showStone(ruby, descriptionOf(ruby), rubyPicture);
+
+        stonePage.showLists(stoneProfile(QStringLiteral("ruby")));
+        for (const char* list : {"lstDiseases", "lstIllness", "lstOrgans"})
+            QCOMPARE(testing::named<QListWidget>(&stonePage, QString::fromLatin1(list))->count(),
+                     0);
+        auto* box = testing::named<QPlainTextEdit>(&stonePage, QStringLiteral("txtStoneDesc"));
+        QCOMPARE(box->toPlainText(), descriptionOf(ruby));
+
+        const QString sapphire = QStringLiteral("Sapphire");
+        stonePage.showStone(sapphire, descriptionOf(sapphire), QPixmap());
+        ailmentPage.showStone(sapphire, descriptionOf(sapphire), QPixmap());
+        QCOMPARE(box->toPlainText(), descriptionOf(sapphire));
+        QCOMPARE(testing::named<QLabel>(&ailmentPage, QStringLiteral("lblOrgans"))->text(),
+                 descriptionOf(sapphire));
+        for (QLabel* picture :
+             {testing::named<QLabel>(&stonePage, QStringLiteral("imgStone")),
+              testing::named<QLabel>(&ailmentPage, QStringLiteral("imgStone_Organ"))}) {
+            QCOMPARE(picture->pixmap().cacheKey(), rubyPicture.cacheKey());
+            QCOMPARE(picture->accessibleName(), QStringLiteral("Picture of Ruby"));
+        }
     }
 };
 

@@ -19,11 +19,8 @@ enum class WebLink {
     SoftwareCatalogueLink,
 };
 
-// Host names are fixed when the program is built.
-QString mainSiteHost();
-QString helpSiteHost();
-
-// The full address of a link: plain http, host, path.
+// The full address of a link: plain http, one of the maker's two hosts (fixed when the program is
+// built), and the page's path.
 QString webAddress(WebLink link);
 
 // Hands the link to the default browser and returns at once. A browser that cannot be started

@@ -5,11 +5,11 @@
 namespace quarvel::ui {
 
 // A label that acts as a web link: hand cursor, reachable by Tab, and a click (or Space while it
-// has the focus) reports clicked().
+// has the focus) reports clicked(). Screen readers get it as a link that can be pressed.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
+    explicit LinkLabel(QWidget* parent = nullptr);
 
 Q_SIGNALS:
     void clicked();

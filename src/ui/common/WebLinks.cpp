@@ -1,19 +1,14 @@
-#include "ui/aux/WebLinks.h"
+#include "ui/common/WebLinks.h"
 
 #include "platform/Browser.h"
 
+#include "QuarvelConfig.h"
+
 namespace quarvel::ui {
 
-QString mainSiteHost() {
-    return QStringLiteral(QUARVEL_MAIN_HOST);
-}
-QString helpSiteHost() {
-    return QStringLiteral(QUARVEL_HELP_HOST);
-}
-
 QString webAddress(WebLink link) {
-    const QString main = QLatin1String("http://") + mainSiteHost();
-    const QString help = QLatin1String("http://") + helpSiteHost();
+    const QString main = QLatin1String("http://") + config::mainHost();
+    const QString help = QLatin1String("http://") + config::helpHost();
     switch (link) {
     case WebLink::OnlineHelpLink:
         return main + QLatin1String("/quarvel/quarvel-help.html");

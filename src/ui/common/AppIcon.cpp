@@ -1,4 +1,4 @@
-#include "ui/main/AppIcon.h"
+#include "ui/common/AppIcon.h"
 
 namespace quarvel::ui {
 

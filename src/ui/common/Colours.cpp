@@ -1,4 +1,4 @@
-#include "ui/main/Colours.h"
+#include "ui/common/Colours.h"
 
 #include <QWidget>
 

@@ -1,0 +1,62 @@
+#include "ui/main/AilmentPage.h"
+
+#include "shell/Text.h"
+#include "ui/main/Panes.h"
+#include "ui/main/Searches.h"
+
+#include "ui_AilmentPage.h"
+
+namespace quarvel::ui {
+
+AilmentPage::AilmentPage(QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::AilmentPage>()) {
+    m_ui->setupUi(this);
+    connect(m_ui->cboPick, &QComboBox::currentIndexChanged, this, &AilmentPage::pick_Click);
+    connect(m_ui->lstStones, &QListWidget::currentRowChanged, this, &AilmentPage::stones_Click);
+    connect(m_ui->cmdBack, &QPushButton::clicked, this, &AilmentPage::backClicked);
+}
+
+AilmentPage::~AilmentPage() = default;
+
+void AilmentPage::setSearch(const Search& search) {
+    m_search = &search;
+    const QString pickHeading = QLatin1String(search.pickHeading);
+    const QString stonesHeading = QLatin1String(search.stonesHeading);
+    setObjectName(QLatin1String(search.page));
+    setAccessibleName(pickHeading);
+    m_ui->lblPickHeading->setText(pickHeading);
+    m_ui->cboPick->setAccessibleName(pickHeading);
+    m_ui->lblStonesHeading->setText(stonesHeading);
+    m_ui->lstStones->setAccessibleName(stonesHeading);
+    m_ui->cboPick->setObjectName(QLatin1String(search.pick));
+    m_ui->lstStones->setObjectName(QLatin1String(search.stones));
+    m_ui->imgPicture->setObjectName(QLatin1String(search.picture));
+    m_ui->lblDescription->setObjectName(QLatin1String(search.description));
+    m_ui->cmdBack->setObjectName(QLatin1String(search.back));
+}
+
+SortedComboBox* AilmentPage::pickList() const {
+    return m_ui->cboPick;
+}
+
+void AilmentPage::showStone(const QString& stone, const QString& description,
+                            const QPixmap& picture) {
+    m_ui->lblDescription->setText(description);
+    showPicture(m_ui->imgPicture, picture, stone);
+}
+
+void AilmentPage::pick_Click() {
+    if (!m_search)
+        return;
+    replaceEntries(m_ui->lstStones,
+                   m_search->lookup(shell::trimBlanks(m_ui->cboPick->currentText())));
+    selectEntry(m_ui->lstStones, 0);
+}
+
+void AilmentPage::stones_Click() {
+    if (m_ui->lstStones->currentItem())
+        Q_EMIT stonePicked(selectedText(m_ui->lstStones));
+}
+
+} // namespace quarvel::ui

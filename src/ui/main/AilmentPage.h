@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class AilmentPage;
+}
+
+namespace quarvel::ui {
+
+class SortedComboBox;
+struct Search;
+
+// The page of an organ, a mental condition or a physical disease: the stones that serve the entry
+// picked, and the description and picture of the stone selected among them.
+class AilmentPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit AilmentPage(QWidget* parent = nullptr);
+    ~AilmentPage() override;
+
+    // Makes this the page of one of the wizard's searches: its headings, the names of its controls
+    // and the lookup behind its drop-down list.
+    void setSearch(const Search& search);
+
+    SortedComboBox* pickList() const;
+    void showStone(const QString& stone, const QString& description, const QPixmap& picture);
+
+Q_SIGNALS:
+    // A stone of the page's stone list was selected: its name, blanks at both ends removed.
+    void stonePicked(const QString& stone);
+    void backClicked();
+
+private:
+    void pick_Click();
+    void stones_Click();
+
+    std::unique_ptr<Ui::AilmentPage> m_ui;
+    const Search* m_search = nullptr;
+};
+
+} // namespace quarvel::ui

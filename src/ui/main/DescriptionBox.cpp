@@ -1,0 +1,50 @@
+#include "ui/main/DescriptionBox.h"
+
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace quarvel::ui {
+
+namespace {
+
+// Qt shapes a paragraph again each time it places the caret or paints unless the layout keeps the
+// glyphs.
+class GlyphKeepingLayout final : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override {
+        const QTextBlock end = document()->findBlock(from + charsAdded).next();
+        for (QTextBlock block = document()->findBlock(from); block.isValid() && block != end;
+             block = block.next())
+            block.layout()->setCacheEnabled(true);
+        QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    }
+};
+
+} // namespace
+
+DescriptionBox::DescriptionBox(QWidget* parent)
+    : QPlainTextEdit(parent) {
+    auto* document = new QTextDocument(this);
+    document->setDocumentLayout(new GlyphKeepingLayout(document));
+    document->setDefaultFont(font());
+    setDocument(document);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+void DescriptionBox::showText(const QString& text) {
+    QTextDocument* doc = document();
+    QTextCursor all(doc);
+    all.beginEditBlock(); // nothing is laid out until the edit ends
+    all.setPosition(doc->characterCount() - 1, QTextCursor::KeepAnchor);
+    all.insertText(text);
+    all.endEditBlock();
+    setTextCursor(QTextCursor(doc));
+}
+
+} // namespace quarvel::ui

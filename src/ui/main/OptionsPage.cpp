@@ -1,0 +1,45 @@
+#include "ui/main/OptionsPage.h"
+
+#include "ui/main/Searches.h"
+
+#include "ui_OptionsPage.h"
+
+#include <algorithm>
+
+namespace quarvel::ui {
+
+namespace {
+
+std::array<QRadioButton*, kSearches.size()> options(const Ui::OptionsPage& ui) {
+    return {ui.optSearch0, ui.optSearch1, ui.optSearch2, ui.optSearch3};
+}
+
+} // namespace
+
+OptionsPage::OptionsPage(QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::OptionsPage>()) {
+    m_ui->setupUi(this);
+    const auto buttons = options(*m_ui);
+    for (std::size_t i = 0; i < kSearches.size(); ++i)
+        buttons[i]->setText(QLatin1String(kSearches[i].option));
+    // Whoever gives the page the keyboard gives it to the first option.
+    setFocusProxy(m_ui->optSearch0);
+    connect(m_ui->cmdNext, &QPushButton::clicked, this, &OptionsPage::nextClicked);
+}
+
+OptionsPage::~OptionsPage() = default;
+
+int OptionsPage::chosenSearch() const {
+    const auto buttons = options(*m_ui);
+    const auto chosen = std::find_if(buttons.begin(), buttons.end(),
+                                     [](const QRadioButton* b) { return b->isChecked(); });
+    return chosen == buttons.end() ? -1 : static_cast<int>(chosen - buttons.begin());
+}
+
+void OptionsPage::choose(int search) {
+    if (search >= 0 && search < static_cast<int>(kSearches.size()))
+        options(*m_ui)[static_cast<std::size_t>(search)]->setChecked(true);
+}
+
+} // namespace quarvel::ui

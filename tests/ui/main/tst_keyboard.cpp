@@ -1,0 +1,167 @@
+// The main window from the keyboard: where the focus starts, where Tab goes, which access keys
+// answer, and the keys of an open drop-down list.
+
+#include "MainWindowFixture.h"
+#include "catalogue/Catalogue.h"
+
+#include <QAbstractItemView>
+
+using namespace quarvel;
+using testing::MainWindowFixture;
+
+namespace {
+
+// The names of the controls Tab visits from the focus widget on, once round.
+QStringList tabRound(QWidget* window) {
+    QStringList visited;
+    QWidget* start = QApplication::focusWidget();
+    for (int i = 0; i < 40; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        visited << (focus ? focus->objectName() : QStringLiteral("<none>"));
+        QTest::keyClick(focus ? focus : window, Qt::Key_Tab);
+        if (QApplication::focusWidget() == start)
+            break;
+    }
+    return visited;
+}
+
+QWidget* popupOf(QComboBox* combo) {
+    return combo->view()->window();
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The first key goes to the searches, not to a web link.
+    void focusStartsOnTheFirstOption() {
+        MainWindowFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QCOMPARE(QApplication::focusWidget(), f.option(0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(f.option(0)->isChecked());
+        QVERIFY(f.fakes.browser.opened.isEmpty());
+    }
+
+    // Tab goes top to bottom through what the user sees: the forum link, the page in front, the
+    // promotion in front; never into a covered page.
+    void tabVisitsOnlyThePageInFront_data() {
+        QTest::addColumn<int>("mode"); // -1: the options page
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("round");
+        const auto round = [](const char* joined) {
+            return QString::fromLatin1(joined).split(QLatin1Char(' '));
+        };
+        QTest::newRow("options") << -1 << "optSearch0"
+                                 << round("optSearch0 cmdNext lblCobrand Label14");
+        QTest::newRow("crystal") << 0 << "cboStone"
+                                 << round("cboStone txtStoneDesc lstDiseases lstIllness lstOrgans "
+                                          "cmdBack0 lblCobrand Label14");
+        QTest::newRow("disease") << 1 << "cboDiseases"
+                                 << round(
+                                        "cboDiseases lstStone_Disease cmdBack3 lblCobrand Label14");
+        QTest::newRow("illness") << 2 << "cboIllness"
+                                 << round(
+                                        "cboIllness lstStone_Illness cmdBack2 lblCobrand Label14");
+        QTest::newRow("organ") << 3 << "cboOrgans"
+                               << round("cboOrgans lstStone_Organ cmdBack1 lblCobrand Label14");
+    }
+    void tabVisitsOnlyThePageInFront() {
+        QFETCH(int, mode);
+        QFETCH(QString, start);
+        QFETCH(QStringList, round);
+        MainWindowFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        if (mode >= 0)
+            f.open(mode);
+        // Opening a page hands it the keyboard at its drop-down list.
+        QCOMPARE(QApplication::focusWidget()->objectName(), start);
+        QCOMPARE(tabRound(f.window.get()), round);
+    }
+
+    void accessKeysAnswerOnThePageInFrontOnly_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("back");
+        QTest::newRow("crystal") << 0 << 0;
+        QTest::newRow("disease") << 1 << 3;
+        QTest::newRow("illness") << 2 << 2;
+        QTest::newRow("organ") << 3 << 1;
+    }
+    void accessKeysAnswerOnThePageInFrontOnly() {
+        QFETCH(int, mode);
+        QFETCH(int, back);
+        MainWindowFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.chooseOption(mode);
+        QTest::keyClick(f.window.get(), Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(f.visiblePage(), f.back(back)->parentWidget());
+        QComboBox* pick = f.visiblePage()->findChild<QComboBox*>();
+        pick->setCurrentIndex(3);
+        // Next belongs to the covered options page: its key does nothing here.
+        QTest::keyClick(f.window.get(), Qt::Key_N, Qt::AltModifier);
+        QTest::qWait(50);
+        QCOMPARE(f.visiblePage(), f.back(back)->parentWidget());
+        QCOMPARE(pick->currentIndex(), 3);
+        QVERIFY(f.fakes.messages.shown.isEmpty());
+        // Back is this page's own.
+        QTest::keyClick(f.window.get(), Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(f.visiblePage(), f.page(QStringLiteral("picMain")));
+        QCOMPARE(pick->count(), 0);
+        // On the options page, Back is nowhere.
+        QTest::keyClick(f.window.get(), Qt::Key_B, Qt::AltModifier);
+        QTest::qWait(50);
+        QCOMPARE(f.visiblePage(), f.page(QStringLiteral("picMain")));
+    }
+
+    // With the list open, every entry the arrow keys pass shows its own stones and first stone;
+    // the mouse passing over entries only highlights them; Enter closes the list on the entry.
+    void openListFollowsTheKeysNotThePointer() {
+        MainWindowFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.open(1);
+        QComboBox* combo = f.combo(QStringLiteral("cboDiseases"));
+        QListWidget* stones = f.list(QStringLiteral("lstStone_Disease"));
+        QLabel* description = f.label(QStringLiteral("lblDisease"));
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+
+        const auto showing = [&](int row) {
+            const QString entry = combo->itemText(row);
+            const QStringList expected = catalogue::ListStonesForDisease(entry);
+            return combo->currentIndex() == row && MainWindowFixture::entries(stones) == expected &&
+                   description->text() == catalogue::stoneProfile(expected.first())->description;
+        };
+        for (int row = 1; row <= 5; ++row) {
+            QTest::keyClick(view, Qt::Key_Down);
+            QVERIFY2(showing(row), qPrintable(combo->itemText(row)));
+            QVERIFY(view->isVisible());
+        }
+        QTest::keyClick(view, Qt::Key_Up);
+        QVERIFY(showing(4));
+        QTest::keyClick(view, Qt::Key_End);
+        QVERIFY(showing(combo->count() - 1));
+        QTest::keyClick(view, Qt::Key_Home);
+        QVERIFY(showing(0));
+
+        // The pointer over other entries changes nothing.
+        for (const int row : {2, 6, 3}) {
+            const QModelIndex index = view->model()->index(row, 0);
+            view->scrollTo(index);
+            QTest::mouseMove(view->viewport(), view->visualRect(index).center());
+            QVERIFY(showing(0));
+        }
+        QVERIFY(view->isVisible());
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(!popupOf(combo)->isVisible());
+        const int chosen = combo->currentIndex();
+        QVERIFY(chosen > 0);
+        QVERIFY(showing(chosen));
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
