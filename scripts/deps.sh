@@ -8,7 +8,7 @@ packages=(
     fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb xauth xdotool x11-utils imagemagick python3 openbox wmctrl
+    packages+=(xvfb xauth xdotool x11-utils imagemagick python3 python3-pyatspi at-spi2-core dbus openbox wmctrl
         desktop-file-utils appstream dpkg-dev)
 fi
 

@@ -22,6 +22,18 @@ fail() {
     exit 1
 }
 
+# The program's version, title and host names as the build configured them: ctest names the
+# configured header in QUARVEL_CONFIG_HEADER.
+e2e_config() {
+    local header=${QUARVEL_CONFIG_HEADER:?QUARVEL_CONFIG_HEADER names the build\'s QuarvelConfig.h}
+    sed -n "s/^#define QUARVEL_$1 \"\(.*\)\"\$/\1/p" "$header"
+}
+if [ -n "${QUARVEL_CONFIG_HEADER:-}" ]; then
+    QUARVEL_TITLE=$(e2e_config TITLE)
+    QUARVEL_VERSION=$(e2e_config VERSION)
+    [ -n "$QUARVEL_TITLE" ] || fail "no title in $QUARVEL_CONFIG_HEADER"
+fi
+
 # A fresh home, so the user's own settings and locks are never touched.
 e2e_scratch_home() {
     export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"

@@ -23,7 +23,7 @@ echo "-- first copy"
 "$exe" >"$E2E_TMP/first.log" 2>&1 &
 first=$!
 E2E_PIDS+=("$first")
-main=$(e2e_wait_window "Quarvel v1.65") || fail "the main window did not map"
+main=$(e2e_wait_window "$QUARVEL_TITLE") || fail "the main window did not map"
 if [ -n "$shots" ]; then
     mkdir -p "$shots"
     sleep 0.5
@@ -35,7 +35,7 @@ echo "-- second copy"
 second=$!
 E2E_PIDS+=("$second")
 box=$(e2e_wait_window "Quarvel") || fail "the second copy showed no message box"
-[ -z "$(xdotool search --onlyvisible --name '^Quarvel v1.65$' | grep -v "^$main\$" || true)" ] ||
+[ -z "$(xdotool search --onlyvisible --name "^$QUARVEL_TITLE\$" | grep -v "^$main\$" || true)" ] ||
     fail "the second copy showed a main window"
 e2e_alive "$second" || fail "the second copy ended before its message was answered"
 xdotool windowfocus --sync "$box" key Return
@@ -43,7 +43,7 @@ e2e_wait_gone "$second" 10 || fail "the second copy did not end after OK"
 wait "$second" && status=0 || status=$?
 [ "$status" -eq 0 ] || fail "the second copy ended with status $status"
 e2e_alive "$first" || fail "the first copy ended"
-xdotool search --onlyvisible --name '^Quarvel v1.65$' | grep -qx "$main" || fail "the main window went away"
+xdotool search --onlyvisible --name "^$QUARVEL_TITLE\$" | grep -qx "$main" || fail "the main window went away"
 
 echo "-- a killed copy does not block the next start"
 kill -9 "$first"
@@ -51,7 +51,7 @@ e2e_wait_gone "$first" 10 || fail "kill -9 did not end the first copy"
 "$exe" >"$E2E_TMP/third.log" 2>&1 &
 third=$!
 E2E_PIDS+=("$third")
-e2e_wait_window "Quarvel v1.65" >/dev/null || fail "no main window after a killed copy"
+e2e_wait_window "$QUARVEL_TITLE" >/dev/null || fail "no main window after a killed copy"
 kill -9 "$third"
 
 echo "PASS"

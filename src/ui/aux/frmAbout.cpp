@@ -1,5 +1,6 @@
 #include "ui/aux/frmAbout.h"
 
+#include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Looks.h"
 #include "ui/common/WebLinks.h"
@@ -17,6 +18,7 @@ frmAbout::frmAbout(platform::Services& services, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_services(services)
     , m_ui(std::make_unique<Ui::frmAbout>()) {
+    installAccessibleInterfaces();
     m_ui->setupUi(this);
     setFixedSize(size());
     setWindowTitle(config::windowTitle());

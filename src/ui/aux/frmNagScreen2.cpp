@@ -3,6 +3,7 @@
 #include "shell/Text.h"
 #include "ui/aux/Placeholder.h"
 #include "ui/aux/TellAFriend.h"
+#include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Looks.h"
 #include "ui/common/WebLinks.h"
@@ -49,6 +50,7 @@ frmNagScreen2::frmNagScreen2(platform::Services& services, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_services(services)
     , m_ui(std::make_unique<Ui::frmNagScreen2>()) {
+    installAccessibleInterfaces();
     m_ui->setupUi(this);
     setFixedSize(size());
     setWindowTitle(config::windowTitle());

@@ -1,46 +1,12 @@
 #include "ui/common/LinkLabel.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace quarvel::ui {
 
-namespace {
-
-class AccessibleLink final : public QAccessibleWidget {
-public:
-    explicit AccessibleLink(LinkLabel* label)
-        : QAccessibleWidget(label, QAccessible::Link) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && QAccessibleWidget::text(t).isEmpty())
-            return static_cast<const LinkLabel*>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& action) override {
-        if (action == pressAction())
-            QMetaObject::invokeMethod(widget(), "clicked");
-    }
-};
-
-QAccessibleInterface* accessibleLink(const QString& className, QObject* object) {
-    if (className == QLatin1String(LinkLabel::staticMetaObject.className()))
-        if (auto* label = qobject_cast<LinkLabel*>(object))
-            return new AccessibleLink(label);
-    return nullptr;
-}
-
-} // namespace
-
 LinkLabel::LinkLabel(QWidget* parent)
     : QLabel(parent) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleLink);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);

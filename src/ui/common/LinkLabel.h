@@ -5,7 +5,7 @@
 namespace quarvel::ui {
 
 // A label that acts as a web link: hand cursor, reachable by Tab, and a click (or Space while it
-// has the focus) reports clicked(). Screen readers get it as a link that can be pressed.
+// has the focus) reports clicked().
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:

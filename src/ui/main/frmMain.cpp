@@ -2,6 +2,7 @@
 
 #include "shell/Text.h"
 #include "ui/aux/frmAbout.h"
+#include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Looks.h"
 #include "ui/common/WebLinks.h"
@@ -20,6 +21,7 @@ frmMain::frmMain(platform::Services& services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
     , m_ui(std::make_unique<Ui::frmMain>()) {
+    installAccessibleInterfaces();
     m_ui->setupUi(this);
     setWindowTitle(config::windowTitle());
     setWindowIcon(programIcon());
