@@ -1,11 +1,9 @@
 #include "ui/aux/frmAbout.h"
 
 #include "ui/common/Accessibility.h"
-#include "ui/common/AppIcon.h"
 #include "ui/common/Looks.h"
 #include "ui/common/WebLinks.h"
 
-#include "QuarvelConfig.h"
 #include "ui_frmAbout.h"
 
 #include <QGuiApplication>
@@ -14,20 +12,14 @@
 namespace quarvel::ui {
 
 frmAbout::frmAbout(platform::Services& services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | kFixedWindowHints)
     , m_services(services)
     , m_ui(std::make_unique<Ui::frmAbout>()) {
     installAccessibleInterfaces();
     m_ui->setupUi(this);
-    setFixedSize(size());
-    setWindowTitle(config::windowTitle());
-    setWindowIcon(programIcon());
-    m_ui->picIcon->setPixmap(programIcon().pixmap(32, 32));
-    m_ui->Label2->setText(config::windowTitle());
+    dressFixedWindow(this, m_ui->picIcon, m_ui->Label2);
     m_ui->lblHomePage->setText(QLatin1String("Click here to visit ") +
                                webAddress(WebLink::HomePageLink));
-    applyLooks(this);
     // These three are as large as their texts.
     for (QLabel* label :
          std::initializer_list<QLabel*>{m_ui->Label2, m_ui->lblHomePage, m_ui->lblCobrand})

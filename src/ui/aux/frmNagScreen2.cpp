@@ -4,7 +4,6 @@
 #include "ui/aux/Placeholder.h"
 #include "ui/aux/TellAFriend.h"
 #include "ui/common/Accessibility.h"
-#include "ui/common/AppIcon.h"
 #include "ui/common/Looks.h"
 #include "ui/common/WebLinks.h"
 
@@ -46,23 +45,34 @@ void limitLength(QPlainTextEdit* box, int limit) {
 } // namespace
 
 frmNagScreen2::frmNagScreen2(platform::Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Window | kFixedWindowHints)
     , m_services(services)
     , m_ui(std::make_unique<Ui::frmNagScreen2>()) {
     installAccessibleInterfaces();
     m_ui->setupUi(this);
-    setFixedSize(size());
-    setWindowTitle(config::windowTitle());
-    setWindowIcon(programIcon());
-    m_ui->Picture1->setPixmap(programIcon().pixmap(32, 32));
-    m_ui->Label1->setText(config::windowTitle());
+    dressFixedWindow(this, m_ui->Picture1, m_ui->Label1);
     m_ui->Label2->setText(supportMessage(1));
     m_ui->Check1->setText(QLatin1String("Yes, take me to the Orvanta forum at ") +
                           config::mainHost() + QLatin1String(" now"));
-    m_ui->txtMessage->setPlainText(QString(kMessagePlaceholder) + QLatin1Char('\n'));
-    applyLooks(this);
+    setUpReferralForm();
 
+    connect(m_ui->cmdClose, &QPushButton::clicked, this, &frmNagScreen2::leaving);
+    connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
+    // Every change of the box counts as a click, the one the handler makes itself included.
+    connect(m_ui->Check1, &QCheckBox::toggled, this, &frmNagScreen2::Check1_Click);
+    connect(m_ui->lblGoToHome, &LinkLabel::clicked, this,
+            [this] { OpenWebLink(m_services.browser, WebLink::SoftwareCatalogueLink); });
+    // The form comes first in the tab order, but the window opens with the focus on Exit so that
+    // no placeholder vanishes before the user enters its box.
+    m_ui->cmdClose->setFocus();
+    Form_Load();
+}
+
+frmNagScreen2::~frmNagScreen2() = default;
+
+// Each box starts with its placeholder and takes no more than its share of the referral.
+void frmNagScreen2::setUpReferralForm() {
+    m_ui->txtMessage->setPlainText(QString(kMessagePlaceholder) + QLatin1Char('\n'));
     const struct {
         QLineEdit* box;
         QLatin1String placeholder;
@@ -79,20 +89,7 @@ frmNagScreen2::frmNagScreen2(platform::Services& services, QWidget* parent)
     limitLength(m_ui->txtMessage, kMessageLength);
     m_ui->txtEmail->installEventFilter(this);
     m_ui->txtFriendEmail->installEventFilter(this);
-
-    connect(m_ui->cmdClose, &QPushButton::clicked, this, &frmNagScreen2::leaving);
-    connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
-    // Every change of the box counts as a click, the one the handler makes itself included.
-    connect(m_ui->Check1, &QCheckBox::toggled, this, &frmNagScreen2::Check1_Click);
-    connect(m_ui->lblGoToHome, &LinkLabel::clicked, this,
-            [this] { OpenWebLink(m_services.browser, WebLink::SoftwareCatalogueLink); });
-    // The form comes first in the tab order, but the window opens with the focus on Exit so that
-    // no placeholder vanishes before the user enters its box.
-    m_ui->cmdClose->setFocus();
-    Form_Load();
 }
-
-frmNagScreen2::~frmNagScreen2() = default;
 
 QString frmNagScreen2::supportMessage(int number) {
     const QString forum = config::mainHost();

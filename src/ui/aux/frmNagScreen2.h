@@ -33,6 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setUpReferralForm();
     void Form_Load();
     void cmdSubmit_Click();
     void Check1_Click();

@@ -1,8 +1,12 @@
 #include "ui/common/Looks.h"
 
+#include "ui/common/AppIcon.h"
 #include "ui/common/Colours.h"
 #include "ui/common/Fonts.h"
 
+#include "QuarvelConfig.h"
+
+#include <QLabel>
 #include <QVariant>
 #include <QWidget>
 
@@ -93,6 +97,15 @@ void applyLooks(QWidget* form) {
         if (look)
             give(widget, *look);
     }
+}
+
+void dressFixedWindow(QWidget* window, QLabel* icon, QLabel* title) {
+    applyLooks(window);
+    window->setFixedSize(window->size());
+    window->setWindowTitle(config::windowTitle());
+    window->setWindowIcon(programIcon());
+    icon->setPixmap(programIcon().pixmap(32, 32));
+    title->setText(config::windowTitle());
 }
 
 } // namespace quarvel::ui
