@@ -401,8 +401,8 @@ private Q_SLOTS:
         QVERIFY(longResult.terms[0].entries.empty());
 
         QString manyTerms;
-        for (int i = 0; i < 20000; ++i)
-            manyTerms += QStringLiteral("x%1, insomnia,").arg(i);
+        for (int i = 0; i < 20000; ++i) // no word starts with a z
+            manyTerms += QStringLiteral("z%1, insomnia,").arg(i, 0, 36);
         const FindResult many = findInCatalogue(manyTerms);
         QCOMPARE(many.terms.size(), std::size_t{20001});
         QCOMPARE(many.terms[1].text, u"insomnia"_qs);
