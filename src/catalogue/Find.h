@@ -16,8 +16,9 @@
 // A term that matches no entry exactly matches the entries one typing slip away instead: one
 // letter wrong, missing or extra, or two neighbours swapped, against the start of a word of the
 // entry (an optimal-string-alignment distance of one from some prefix of the entry's text from
-// that word on). Only terms of at least kMinSlipLength letters get this second chance: a slip in
-// a shorter one would match a good part of the catalogue.
+// that word on). Only terms of at least kMinSlipLength letters and digits get this second
+// chance: with four, a slip leaves three letters to go by and finds mostly unrelated entries
+// ("skin" would find "Sinus", "Spine" and "Stabilizes Mood Swings"); with three, ten on average.
 
 #include "catalogue/CatalogueData.h"
 
@@ -78,6 +79,8 @@ struct FindResult {
     std::vector<RankedStone> stones;
 };
 
+// The first call folds the catalogue once (well under a millisecond); an empty query does only
+// that, for a window that wants its first keystroke as quick as the others.
 FindResult findInCatalogue(QStringView query);
 
 // The ranked stones of a query, one line each: name, a tab, the number of terms served, a tab,
