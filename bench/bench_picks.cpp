@@ -1,7 +1,9 @@
 // Times each pick chain of the main window in-process, over fake operating-system services, and
-// checks that long use does not make the process grow. Run by bench/run.sh, never by ctest.
+// the search behind the Find window alone; checks that long use does not make the process grow.
+// Run by bench/run.sh, never by ctest.
 
 #include "FakeServices.h"
+#include "catalogue/Find.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
@@ -28,6 +30,8 @@ using namespace quarvel;
 int g_warmUp = 100;
 int g_samples = 1001; // --samples N and --no-growth make a short run, e.g. under callgrind
 constexpr double kPickBudgetUs = 500.0;
+// A tenth of what a keystroke may cost the Find window with both of its lists.
+constexpr double kFindBudgetUs = 100.0;
 constexpr long kGrowthBudgetKiB = 1024;
 constexpr int kCycles = 10000;
 constexpr int kPicks = 10000;
@@ -77,6 +81,7 @@ struct Driver {
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             fail("the main window was never exposed");
+        m_next = get<QPushButton>("cmdNext");
     }
 
     // The controls by their names; looked up outside the timed parts.
@@ -103,7 +108,7 @@ struct Driver {
     // The clicked signal, as the mouse release delivers it; left out are the two repaints that
     // QAbstractButton makes of its own pressed look before the program hears of the click.
     void next() { m_next->click(); }
-    QPushButton* m_next = get<QPushButton>("cmdNext");
+    QPushButton* m_next = nullptr;
     void open(int mode) {
         toOptions();
         settle();
@@ -202,6 +207,32 @@ void timeListClick(Driver& d) {
     reportPick("click in a stone list", samples);
 }
 
+// One search per keystroke while "insomnia, headaches" is typed, the first letter to the last.
+void timeFind() {
+    const QString typed = QStringLiteral("insomnia, headaches");
+    std::vector<QString> queries;
+    for (qsizetype length = 1; length <= typed.size(); ++length)
+        queries.push_back(typed.left(length));
+    const auto count = queries.size();
+    std::size_t found = 0;
+    const auto samples =
+        timeIt([](int) {},
+               [&](int i) {
+                   found += catalogue::findInCatalogue(queries[static_cast<std::size_t>(i) % count])
+                                .stones.size();
+               });
+    if (catalogue::findLines(typed).size() != 6)
+        fail("\"insomnia, headaches\" did not rank six stones");
+    const double median = quantile(samples, 0.5);
+    report("Find search per keystroke, \"insomnia, headaches\"",
+           QStringLiteral("median %1 us (p10 %2, p90 %3)")
+               .arg(median, 0, 'f', 1)
+               .arg(quantile(samples, 0.1), 0, 'f', 1)
+               .arg(quantile(samples, 0.9), 0, 'f', 1),
+           QStringLiteral("<= %1 us").arg(kFindBudgetUs, 0, 'f', 0),
+           median <= kFindBudgetUs && found > 0);
+}
+
 void nextBackCycles(Driver& d, int cycles) {
     for (int i = 0; i < cycles; ++i)
         d.open(i % 4);
@@ -276,6 +307,7 @@ int main(int argc, char* argv[]) {
     timeStonePick(d);
     timeOrganPick(d);
     timeListClick(d);
+    timeFind();
     if (!args.contains(QStringLiteral("--no-growth")))
         measureGrowth(d);
     return g_allPass ? EXIT_SUCCESS : EXIT_FAILURE;

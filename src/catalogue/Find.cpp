@@ -1,0 +1,301 @@
+#include "catalogue/Find.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <numeric>
+#include <string>
+#include <unordered_set>
+
+namespace quarvel::catalogue {
+
+namespace {
+
+constexpr std::size_t kEntryCount = kStoneCount + kDiseaseCount + kIllnessCount + kOrganCount;
+
+// Where each kind starts when all entries are numbered in one row, kinds in EntryKind order.
+constexpr std::array<std::size_t, 4> kFirstIndex = {0, kStoneCount, kStoneCount + kDiseaseCount,
+                                                    kStoneCount + kDiseaseCount + kIllnessCount};
+
+constexpr std::array<std::size_t, 4> kKindSize = {kStoneCount, kDiseaseCount, kIllnessCount,
+                                                  kOrganCount};
+
+std::size_t indexOf(Entry entry) {
+    return kFirstIndex[static_cast<std::size_t>(entry.kind)] +
+           static_cast<std::size_t>(entry.position);
+}
+
+template <std::size_t N>
+std::u16string_view nameAt(const std::array<std::u16string_view, N>& table, int position) {
+    if (position < 0 || static_cast<std::size_t>(position) >= N)
+        return {};
+    return table[static_cast<std::size_t>(position)];
+}
+
+const StoneRefs& stonesServing(Entry entry) {
+    static constexpr StoneRefs none;
+    const auto p = static_cast<std::size_t>(entry.position);
+    switch (entry.kind) {
+    case EntryKind::Crystal:
+        break;
+    case EntryKind::PhysicalDisease:
+        return kDiseaseStones[p];
+    case EntryKind::MentalIllness:
+        return kIllnessStones[p];
+    case EntryKind::Organ:
+        return kOrganStones[p];
+    }
+    return none;
+}
+
+// Calls emit(c, startsWord) for each letter or digit of text, folded. Accents are split off by
+// the compatibility decomposition and dropped without ending the word they stand in.
+template <typename Emit> void fold(QStringView text, Emit&& emit) {
+    QString decomposed;
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x80; })) {
+        decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+        text = decomposed;
+    }
+    bool inWord = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (QChar::isMark(c))
+            continue;
+        if (!QChar::isLetterOrNumber(c)) {
+            inWord = false;
+            continue;
+        }
+        emit(QChar::toCaseFolded(c), !inWord);
+        inWord = true;
+    }
+}
+
+struct FoldedEntry {
+    Entry entry;
+    std::size_t index = 0;
+    std::u32string text;
+    std::vector<std::uint8_t> wordStarts; // offsets into text
+};
+
+struct FoldedCatalogue {
+    std::vector<FoldedEntry> entries; // in result order: by kind, then as the drop-downs sort
+    std::size_t longest = 0;
+    std::bitset<kEntryCount> nameInTwoTables;
+};
+
+FoldedCatalogue buildFoldedCatalogue() {
+    FoldedCatalogue catalogue;
+    catalogue.entries.reserve(kEntryCount);
+    for (std::size_t k = 0; k < kKindSize.size(); ++k) {
+        const auto kind = static_cast<EntryKind>(k);
+        std::vector<int> positions(kKindSize[k]);
+        std::iota(positions.begin(), positions.end(), 0);
+        std::stable_sort(positions.begin(), positions.end(), [kind](int a, int b) {
+            const auto name = [kind](int p) {
+                const std::u16string_view text = entryName({kind, p});
+                return QStringView(text.data(), static_cast<qsizetype>(text.size()));
+            };
+            return name(a).compare(name(b), Qt::CaseInsensitive) < 0;
+        });
+        for (const int position : positions) {
+            FoldedEntry folded;
+            folded.entry = {kind, position};
+            folded.index = indexOf(folded.entry);
+            const std::u16string_view name = entryName(folded.entry);
+            fold(QStringView(name.data(), static_cast<qsizetype>(name.size())),
+                 [&folded](char32_t c, bool startsWord) {
+                     if (startsWord)
+                         folded.wordStarts.push_back(static_cast<std::uint8_t>(folded.text.size()));
+                     folded.text.push_back(c);
+                 });
+            catalogue.longest = std::max(catalogue.longest, folded.text.size());
+            catalogue.entries.push_back(std::move(folded));
+        }
+    }
+    for (const FoldedEntry& a : catalogue.entries)
+        for (const FoldedEntry& b : catalogue.entries)
+            if (a.entry.kind != b.entry.kind && entryName(a.entry) == entryName(b.entry))
+                catalogue.nameInTwoTables.set(a.index);
+    return catalogue;
+}
+
+const FoldedCatalogue& foldedCatalogue() {
+    static const FoldedCatalogue catalogue = buildFoldedCatalogue();
+    return catalogue;
+}
+
+bool matchesExactly(std::u32string_view term, const FoldedEntry& entry) {
+    const std::u32string_view text = entry.text;
+    return std::any_of(entry.wordStarts.begin(), entry.wordStarts.end(),
+                       [&](std::uint8_t start) { return text.substr(start).starts_with(term); });
+}
+
+// Whether term is at most one slip (wrong, missing or extra letter, or swapped neighbours) from
+// some prefix of text. An edit can always be moved to the first difference, so only the four
+// ways of mending that one are tried, each leaving the rest to match letter for letter.
+bool withinOneSlipOfPrefix(std::u32string_view term, std::u32string_view text) {
+    const std::size_t m = term.size();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < m && i < n && term[i] == text[i])
+        ++i;
+    if (i == m)
+        return true;
+    if (i == n)
+        return m - i == 1;
+    const auto restMatches = [&](std::size_t inTerm, std::size_t inText) {
+        const std::size_t left = m - inTerm;
+        return inText + left <= n && term.substr(inTerm) == text.substr(inText, left);
+    };
+    return restMatches(i + 1, i + 1) // wrong letter
+           || restMatches(i + 1, i)  // extra letter
+           || restMatches(i, i + 1)  // missing letter
+           || (i + 1 < m && i + 1 < n && term[i] == text[i + 1] && term[i + 1] == text[i] &&
+               restMatches(i + 2, i + 2)); // swapped neighbours
+}
+
+bool withinOneSlip(std::u32string_view term, const FoldedEntry& entry) {
+    const std::u32string_view text = entry.text;
+    return std::any_of(entry.wordStarts.begin(), entry.wordStarts.end(), [&](std::uint8_t start) {
+        return withinOneSlipOfPrefix(term, text.substr(start));
+    });
+}
+
+std::vector<RankedStone> rankStones(const std::vector<TermMatch>& terms) {
+    std::array<std::bitset<kEntryCount>, kStoneCount> served{};
+    std::array<int, kStoneCount> termsServed{};
+    for (const TermMatch& term : terms) {
+        std::bitset<kStoneCount> servesTerm;
+        for (const Entry entry : term.entries)
+            for (const Stone stone : stonesServing(entry)) {
+                servesTerm.set(stone);
+                served[stone].set(indexOf(entry));
+            }
+        for (std::size_t stone = 0; stone < kStoneCount; ++stone)
+            termsServed[stone] += servesTerm[stone] ? 1 : 0;
+    }
+
+    std::array<std::size_t, kStoneCount> order{};
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (termsServed[a] != termsServed[b])
+            return termsServed[a] > termsServed[b];
+        return served[a].count() > served[b].count();
+    });
+
+    std::vector<RankedStone> stones;
+    for (const std::size_t stone : order) {
+        if (termsServed[stone] == 0)
+            break;
+        RankedStone ranked{static_cast<Stone>(stone), termsServed[stone], {}};
+        ranked.entries.reserve(served[stone].count());
+        std::bitset<kEntryCount> listed;
+        for (const TermMatch& term : terms)
+            for (const Entry entry : term.entries) {
+                const std::size_t index = indexOf(entry);
+                if (served[stone][index] && !listed[index]) {
+                    listed.set(index);
+                    ranked.entries.push_back(entry);
+                }
+            }
+        stones.push_back(std::move(ranked));
+    }
+    return stones;
+}
+
+} // namespace
+
+QString kindName(EntryKind kind) {
+    switch (kind) {
+    case EntryKind::Crystal:
+        return QStringLiteral("Crystal");
+    case EntryKind::PhysicalDisease:
+        return QStringLiteral("Physical disease");
+    case EntryKind::MentalIllness:
+        return QStringLiteral("Mental illness");
+    case EntryKind::Organ:
+        return QStringLiteral("Organ / body part");
+    }
+    return {};
+}
+
+std::u16string_view entryName(Entry entry) {
+    switch (entry.kind) {
+    case EntryKind::Crystal:
+        return nameAt(kStoneNames, entry.position);
+    case EntryKind::PhysicalDisease:
+        return nameAt(kDiseaseNames, entry.position);
+    case EntryKind::MentalIllness:
+        return nameAt(kIllnessNames, entry.position);
+    case EntryKind::Organ:
+        return nameAt(kOrganNames, entry.position);
+    }
+    return {};
+}
+
+QString entryLabel(Entry entry) {
+    const std::u16string_view name = entryName(entry);
+    QString label = QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
+    if (!name.empty() && foldedCatalogue().nameInTwoTables[indexOf(entry)])
+        label += QStringLiteral(" (") + kindName(entry.kind) + QLatin1Char(')');
+    return label;
+}
+
+QString foldForFind(QStringView text) {
+    QString folded;
+    fold(text, [&folded](char32_t c, bool) { folded += QString::fromUcs4(&c, 1); });
+    return folded;
+}
+
+FindResult findInCatalogue(QStringView query) {
+    const FoldedCatalogue& catalogue = foldedCatalogue();
+    FindResult result;
+    std::unordered_set<std::u32string> seen;
+    QVarLengthArray<char32_t, 64> folded;
+    for (const QStringView piece : query.tokenize(u',')) {
+        folded.clear();
+        fold(piece, [&folded](char32_t c, bool) { folded.append(c); });
+        const std::u32string_view term(folded.data(), static_cast<std::size_t>(folded.size()));
+        if (term.empty() || !seen.emplace(term).second)
+            continue;
+
+        TermMatch match;
+        match.text = piece.trimmed().toString();
+        if (term.size() <= catalogue.longest)
+            for (const FoldedEntry& entry : catalogue.entries)
+                if (matchesExactly(term, entry))
+                    match.entries.push_back(entry.entry);
+        if (match.entries.empty() && term.size() >= static_cast<std::size_t>(kMinSlipLength) &&
+            term.size() <= catalogue.longest + 1) {
+            for (const FoldedEntry& entry : catalogue.entries)
+                if (withinOneSlip(term, entry))
+                    match.entries.push_back(entry.entry);
+            match.bySlip = !match.entries.empty();
+        }
+        result.terms.push_back(std::move(match));
+    }
+    result.stones = rankStones(result.terms);
+    return result;
+}
+
+QStringList findLines(QStringView query) {
+    QStringList lines;
+    for (const RankedStone& stone : findInCatalogue(query).stones) {
+        QStringList labels;
+        for (const Entry entry : stone.entries)
+            labels << entryLabel(entry);
+        const std::u16string_view name = kStoneNames[stone.stone];
+        lines << QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())) +
+                     QLatin1Char('\t') + QString::number(stone.termsServed) + QLatin1Char('\t') +
+                     labels.join(QStringLiteral("; "));
+    }
+    return lines;
+}
+
+} // namespace quarvel::catalogue

@@ -1,0 +1,93 @@
+#pragma once
+
+// Finding anything in the catalogue from a few typed words, and the stones that serve several of
+// the ailments found at once. Pure functions over the compiled-in catalogue, fast enough to run
+// on every keystroke.
+//
+// The query is split at commas into terms; blank terms are skipped. A term and an entry are
+// compared folded: accents dropped (compatibility decomposition, marks removed), case-folded,
+// and everything but letters and digits removed, so "Head Aches" and "headaches" are the same
+// text. A term matches an entry when it occurs in the entry starting where one of the entry's
+// words starts (a word is a run of letters and digits): "insom" matches "Cures Insomnia",
+// "headache" matches "Head Aches", "somnia" matches nothing. A term that folds to nothing ("--")
+// is skipped like a blank one, and a term that folds to the same text as an earlier one is
+// skipped too, so it cannot count twice for a stone.
+//
+// A term that matches no entry exactly matches the entries one typing slip away instead: one
+// letter wrong, missing or extra, or two neighbours swapped, against the start of a word of the
+// entry (an optimal-string-alignment distance of one from some prefix of the entry's text from
+// that word on). Only terms of at least kMinSlipLength letters and digits get this second
+// chance: with four, a slip leaves three letters to go by and finds mostly unrelated entries
+// ("skin" would find "Sinus", "Spine" and "Stabilizes Mood Swings"); with three, ten on average.
+
+#include "catalogue/CatalogueData.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace quarvel::catalogue {
+
+// In the order results are grouped in.
+enum class EntryKind : std::uint8_t { Crystal, PhysicalDisease, MentalIllness, Organ };
+
+// A stone, disease, condition or organ, by its position in kStoneNames, kDiseaseNames,
+// kIllnessNames or kOrganNames.
+struct Entry {
+    EntryKind kind = EntryKind::Crystal;
+    int position = 0;
+    friend constexpr bool operator==(Entry, Entry) = default;
+};
+
+inline constexpr int kMinSlipLength = 5;
+
+// "Crystal", "Physical disease", "Mental illness" or "Organ / body part".
+QString kindName(EntryKind kind);
+
+// The entry's text in its table; empty for a position outside the table.
+std::u16string_view entryName(Entry entry);
+
+// The entry's text, followed by its kind in brackets when the same text stands in two tables, as
+// "Stress (Physical disease)" and "Stress (Mental illness)" do; any other entry's plain text.
+// For lists that mix kinds without showing them, such as a stone's entries.
+QString entryLabel(Entry entry);
+
+struct TermMatch {
+    QString text;        // as typed, without surrounding blanks
+    bool bySlip = false; // matched nothing exactly; entries are one typing slip away
+    // Grouped by kind in EntryKind order; within a kind in the order of the search drop-down
+    // lists (alphabetical ignoring case, then table order). Empty when nothing matched.
+    std::vector<Entry> entries;
+};
+
+struct RankedStone {
+    Stone stone = RedJasper;
+    int termsServed = 0;
+    // The matched diseases, conditions and organs the stone serves, each once: by term, and for
+    // each term in the order of its entries.
+    std::vector<Entry> entries;
+};
+
+struct FindResult {
+    std::vector<TermMatch> terms; // in the order typed
+    // Stones that serve at least one matched disease, condition or organ: most terms served
+    // first, then most entries served, then in stone order. Matched stones do not count here.
+    std::vector<RankedStone> stones;
+};
+
+// The first call folds the catalogue once (well under a millisecond); an empty query does only
+// that, for a window that wants its first keystroke as quick as the others.
+FindResult findInCatalogue(QStringView query);
+
+// The ranked stones of a query, one line each: name, a tab, the number of terms served, a tab,
+// and the entries' labels (entryLabel) joined by "; ". No stone served, no lines.
+QStringList findLines(QStringView query);
+
+// The folded form a term and an entry are compared in.
+QString foldForFind(QStringView text);
+
+} // namespace quarvel::catalogue
