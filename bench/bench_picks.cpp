@@ -4,15 +4,18 @@
 
 #include "FakeServices.h"
 #include "catalogue/Find.h"
+#include "ui/aux/frmFind.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <algorithm>
@@ -32,6 +35,7 @@ int g_samples = 1001; // --samples N and --no-growth make a short run, e.g. unde
 constexpr double kPickBudgetUs = 500.0;
 // A tenth of what a keystroke may cost the Find window with both of its lists.
 constexpr double kFindBudgetUs = 100.0;
+constexpr double kFindWindowBudgetUs = 1000.0;
 constexpr long kGrowthBudgetKiB = 1024;
 constexpr int kCycles = 10000;
 constexpr int kPicks = 10000;
@@ -233,6 +237,38 @@ void timeFind() {
            median <= kFindBudgetUs && found > 0);
 }
 
+// A keystroke in the Find window, as it types "insomnia, headaches" again and again: the key
+// event, the search and both lists filled anew. Painting follows untimed, as for the picks.
+void timeFindWindow() {
+    ui::frmFind find;
+    find.show();
+    if (!QTest::qWaitForWindowExposed(&find))
+        fail("the Find window was never exposed");
+    auto* field = find.findChild<QLineEdit*>(QStringLiteral("txtFind"));
+    auto* stones = find.findChild<QTreeWidget*>(QStringLiteral("lstStones"));
+    if (!field || !stones)
+        fail("the Find window lacks its field or its lists");
+    const QString typed = QStringLiteral("insomnia, headaches");
+    const auto count = static_cast<int>(typed.size());
+    field->setFocus();
+    const auto samples = timeIt(
+        [&](int i) {
+            if (i % count == 0)
+                field->clear();
+        },
+        [&](int i) { QTest::keyClick(field, typed.at(i % count).toLatin1()); });
+    if (field->text().isEmpty() || stones->topLevelItemCount() == 0)
+        fail("typing in the Find window listed no stones");
+    const double median = quantile(samples, 0.5);
+    report("Find window, one keystroke (search and both lists)",
+           QStringLiteral("median %1 us (p10 %2, p90 %3)")
+               .arg(median, 0, 'f', 1)
+               .arg(quantile(samples, 0.1), 0, 'f', 1)
+               .arg(quantile(samples, 0.9), 0, 'f', 1),
+           QStringLiteral("<= %1 us").arg(kFindWindowBudgetUs, 0, 'f', 0),
+           median <= kFindWindowBudgetUs);
+}
+
 void nextBackCycles(Driver& d, int cycles) {
     for (int i = 0; i < cycles; ++i)
         d.open(i % 4);
@@ -308,6 +344,7 @@ int main(int argc, char* argv[]) {
     timeOrganPick(d);
     timeListClick(d);
     timeFind();
+    timeFindWindow();
     if (!args.contains(QStringLiteral("--no-growth")))
         measureGrowth(d);
     return g_allPass ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -20,6 +20,7 @@
 // chance: with four, a slip leaves three letters to go by and finds mostly unrelated entries
 // ("skin" would find "Sinus", "Spine" and "Stabilizes Mood Swings"); with three, ten on average.
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueData.h"
 
 #include <QString>
@@ -44,6 +45,21 @@ struct Entry {
 };
 
 inline constexpr int kMinSlipLength = 5;
+
+// The table of the search that shows an entry of this kind.
+constexpr Table tableOf(EntryKind kind) {
+    switch (kind) {
+    case EntryKind::Crystal:
+        return Table::Stones;
+    case EntryKind::PhysicalDisease:
+        return Table::Diseases;
+    case EntryKind::MentalIllness:
+        return Table::Illnesses;
+    case EntryKind::Organ:
+        return Table::Organs;
+    }
+    return Table::Stones;
+}
 
 // "Crystal", "Physical disease", "Mental illness" or "Organ / body part".
 QString kindName(EntryKind kind);

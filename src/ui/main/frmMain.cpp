@@ -2,6 +2,7 @@
 
 #include "shell/Text.h"
 #include "ui/aux/frmAbout.h"
+#include "ui/aux/frmFind.h"
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Looks.h"
@@ -14,6 +15,8 @@
 #include "ui_frmMain.h"
 
 #include <QCloseEvent>
+
+#include <algorithm>
 
 namespace quarvel::ui {
 
@@ -75,6 +78,7 @@ void frmMain::connectMenus() {
     link(m_ui->lblCobrand, &LinkLabel::clicked, WebLink::CoBrandLink);
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    connect(m_ui->mnuFind, &QAction::triggered, this, &frmMain::mnuFind_Click);
 }
 
 QWidget* frmMain::currentPage() const {
@@ -126,9 +130,39 @@ void frmMain::ShowStoneProfile(const QString& stoneName) {
         page->showStone(name, profile->description, picture);
 }
 
+void frmMain::showEntry(catalogue::Entry entry) {
+    const auto search = static_cast<int>(
+        std::find_if(kSearches.begin(), kSearches.end(),
+                     [&](const Search& s) { return s.table == catalogue::tableOf(entry.kind); }) -
+        kSearches.begin());
+    const std::u16string_view name = catalogue::entryName(entry);
+    if (currentPage() != m_ui->picMain)
+        cmdBack_Click();
+    m_ui->picMain->choose(search);
+    cmdNext_Click();
+    SortedComboBox* pick = m_pickLists[static_cast<std::size_t>(search)];
+    const int index = pick->findText(catalogue::constantText(name));
+    if (index > 0) // the first entry is the one Next has picked already
+        pick->setCurrentIndex(index);
+    raise();
+    activateWindow();
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
+    if (m_find)
+        m_find->close();
     Q_EMIT unloaded();
+}
+
+void frmMain::mnuFind_Click() {
+    if (!m_find) {
+        m_find = std::make_unique<frmFind>();
+        connect(m_find.get(), &frmFind::entryChosen, this, &frmMain::showEntry);
+    }
+    m_find->show();
+    m_find->raise();
+    m_find->activateWindow();
 }
 
 void frmMain::mnuAbout_Click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/Find.h"
 #include "platform/Services.h"
 
 #include <QMainWindow>
@@ -17,6 +18,7 @@ namespace quarvel::ui {
 class AilmentPage;
 class SortedComboBox;
 class frmAbout;
+class frmFind;
 
 // The main window: a two-step search wizard over the catalogue, with the maker's links around it.
 // Its controls carry their names as object names; the pages sit in a stack, one in front.
@@ -28,6 +30,9 @@ public:
 
     // The page in front.
     QWidget* currentPage() const;
+
+    // Shows an entry of the catalogue exactly as choosing its search, Next and picking it would.
+    void showEntry(catalogue::Entry entry);
 
     // Brings one of the two promotions in the box at the bottom to the front.
     enum class Promotion { FullBrand, CoBrand };
@@ -48,6 +53,7 @@ private:
     void cmdBack_Click();
     void ShowStoneProfile(const QString& stoneName);
     void mnuAbout_Click();
+    void mnuFind_Click();
 
     platform::Services& m_services;
     std::unique_ptr<Ui::frmMain> m_ui;
@@ -55,6 +61,7 @@ private:
     std::array<SortedComboBox*, 4> m_pickLists{}; // by search, in option order
     std::array<QWidget*, 4> m_searchPages{};
     std::unique_ptr<frmAbout> m_about; // made on first use, kept for the next
+    std::unique_ptr<frmFind> m_find;   // likewise
 };
 
 } // namespace quarvel::ui

@@ -88,9 +88,14 @@ private Q_SLOTS:
         QStringList file;
         for (const QAction* a : f.get<QMenu>(QStringLiteral("mnuFile"))->actions())
             file << a->text();
-        QCOMPARE(file, QStringList{"E&xit"});
-        for (const QAction* a : f.window->findChildren<QAction*>())
-            QVERIFY(a->shortcut().isEmpty() && !a->isCheckable());
+        QCOMPARE(file, (QStringList{"&Find...", "E&xit"}));
+        // Find is the one command with a shortcut; none has a check mark.
+        for (const QAction* a : f.window->findChildren<QAction*>()) {
+            QCOMPARE(a->shortcut(), a->objectName() == QLatin1String("mnuFind")
+                                        ? QKeySequence(Qt::CTRL | Qt::Key_F)
+                                        : QKeySequence());
+            QVERIFY(!a->isCheckable());
+        }
     }
 
     void linkLabelsOpenTheirPages_data() {

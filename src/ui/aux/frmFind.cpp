@@ -1,0 +1,167 @@
+#include "ui/aux/frmFind.h"
+
+#include "ui/common/Accessibility.h"
+#include "ui/common/AppIcon.h"
+#include "ui/common/Looks.h"
+
+#include "QuarvelConfig.h"
+#include "ui_frmFind.h"
+
+#include <QKeyEvent>
+
+namespace quarvel::ui {
+
+namespace {
+
+using catalogue::Entry;
+using catalogue::EntryKind;
+
+constexpr int kEntryRole = Qt::UserRole;
+
+QVariant packed(Entry entry) {
+    return QVariant::fromValue(static_cast<int>(entry.kind) << 16 | entry.position);
+}
+
+std::optional<Entry> unpacked(const QVariant& data) {
+    if (!data.isValid())
+        return std::nullopt;
+    const int value = data.toInt();
+    return Entry{static_cast<EntryKind>(value >> 16), value & 0xffff};
+}
+
+QString nameOf(Entry entry) {
+    const std::u16string_view name = catalogue::entryName(entry);
+    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString quoted(const QString& text) {
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// What the lists cannot say themselves: terms found by a typing slip, terms that found nothing.
+QString noteOn(const catalogue::FindResult& result) {
+    QStringList notes;
+    for (const catalogue::TermMatch& term : result.terms) {
+        if (term.bySlip)
+            notes << QStringLiteral("Nothing starts with %1; the entries shown for it are one "
+                                    "typing slip away.")
+                         .arg(quoted(term.text));
+        else if (term.entries.empty())
+            notes << QStringLiteral("Nothing matches %1.").arg(quoted(term.text));
+    }
+    return notes.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+frmFind::frmFind(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_ui(std::make_unique<Ui::frmFind>()) {
+    installAccessibleInterfaces();
+    m_ui->setupUi(this);
+    applyLooks(this);
+    setWindowTitle(QLatin1String("Find - ") + config::windowTitle());
+    setWindowIcon(programIcon());
+    // Fixed columns: sizing them to their contents on every keystroke would cost more than the
+    // search itself.
+    QHeaderView* entries = m_ui->lstEntries->header();
+    entries->setStretchLastSection(false);
+    entries->setSectionResizeMode(0, QHeaderView::Stretch);
+    entries->setSectionResizeMode(1, QHeaderView::Fixed);
+    entries->resizeSection(1, 150);
+    QHeaderView* stones = m_ui->lstStones->header();
+    stones->setSectionResizeMode(0, QHeaderView::Fixed);
+    stones->setSectionResizeMode(1, QHeaderView::Fixed);
+    stones->resizeSection(0, 130);
+    stones->resizeSection(1, 50);
+
+    connect(m_ui->txtFind, &QLineEdit::textChanged, this, &frmFind::txtFind_Change);
+    for (QTreeWidget* list : {m_ui->lstEntries, m_ui->lstStones})
+        connect(list, &QTreeWidget::itemActivated, this,
+                [this](const QTreeWidgetItem* item) { choose(item); });
+    connect(m_ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    m_ui->txtFind->installEventFilter(this);
+    txtFind_Change();
+}
+
+frmFind::~frmFind() = default;
+
+void frmFind::txtFind_Change() {
+    const catalogue::FindResult result = catalogue::findInCatalogue(m_ui->txtFind->text());
+    showTerms(result);
+    showStones(result);
+    m_ui->lblNote->setText(noteOn(result));
+}
+
+void frmFind::showTerms(const catalogue::FindResult& result) {
+    QTreeWidget* list = m_ui->lstEntries;
+    list->setUpdatesEnabled(false);
+    list->clear();
+    QList<QTreeWidgetItem*> groups;
+    groups.reserve(static_cast<qsizetype>(result.terms.size()));
+    for (const catalogue::TermMatch& term : result.terms) {
+        const auto count = static_cast<int>(term.entries.size());
+        auto* group = new QTreeWidgetItem(
+            {quoted(term.text) + (term.bySlip ? QStringLiteral(", one slip away") : QString()),
+             count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count)});
+        for (const Entry entry : term.entries) {
+            auto* item =
+                new QTreeWidgetItem(group, {nameOf(entry), catalogue::kindName(entry.kind)});
+            item->setData(0, kEntryRole, packed(entry));
+        }
+        groups << group;
+    }
+    list->addTopLevelItems(groups);
+    list->expandAll();
+    list->setUpdatesEnabled(true);
+}
+
+void frmFind::showStones(const catalogue::FindResult& result) {
+    QTreeWidget* list = m_ui->lstStones;
+    list->setUpdatesEnabled(false);
+    list->clear();
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<qsizetype>(result.stones.size()));
+    for (const catalogue::RankedStone& stone : result.stones) {
+        QStringList serves;
+        for (const Entry entry : stone.entries)
+            serves << catalogue::entryLabel(entry);
+        const Entry crystal{EntryKind::Crystal, static_cast<int>(stone.stone)};
+        auto* row = new QTreeWidgetItem({nameOf(crystal), QString::number(stone.termsServed),
+                                         serves.join(QStringLiteral("; "))});
+        row->setData(0, kEntryRole, packed(crystal));
+        row->setToolTip(2, row->text(2));
+        rows << row;
+    }
+    list->addTopLevelItems(rows);
+    list->setUpdatesEnabled(true);
+}
+
+void frmFind::choose(const QTreeWidgetItem* item) {
+    if (const auto entry = item ? unpacked(item->data(0, kEntryRole)) : std::nullopt)
+        Q_EMIT entryChosen(*entry);
+}
+
+// Down or Enter in the search field goes on to the first entry found.
+bool frmFind::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->txtFind && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        QTreeWidgetItem* first = m_ui->lstEntries->topLevelItem(0);
+        if ((key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) && first) {
+            m_ui->lstEntries->setCurrentItem(first->childCount() ? first->child(0) : first);
+            m_ui->lstEntries->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmFind::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace quarvel::ui

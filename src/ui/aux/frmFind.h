@@ -1,0 +1,42 @@
+#pragma once
+
+#include "catalogue/Find.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QTreeWidgetItem;
+
+namespace Ui {
+class frmFind;
+}
+
+namespace quarvel::ui {
+
+// Finds anything in the catalogue as the user types, and ranks the stones that serve several of
+// the ailments found at once. What is chosen here is shown by the main window.
+class frmFind : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmFind(QWidget* parent = nullptr);
+    ~frmFind() override;
+
+Q_SIGNALS:
+    // Enter or a double-click on an entry, or on a stone of the ranking (as a crystal entry).
+    void entryChosen(quarvel::catalogue::Entry entry);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void txtFind_Change();
+    void choose(const QTreeWidgetItem* item);
+    void showTerms(const catalogue::FindResult& result);
+    void showStones(const catalogue::FindResult& result);
+
+    std::unique_ptr<Ui::frmFind> m_ui;
+};
+
+} // namespace quarvel::ui
