@@ -5,12 +5,14 @@ Run by accessibility.sh inside a private X server and D-Bus session:
 For one page of each kind: only the page in front is there to be read, its description and its
 picture's name can be read, and Tab from the drop-down list reaches nothing on a covered page.
 """
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
 
+TITLE = os.environ["QUARVEL_TITLE"]
 PAGES = ["How to Use Crystal Healing", "Select A Crystal", "Select A Disease",
          "Select A Mental Illness", "Select An Organ / Body Part"]
 
@@ -53,7 +55,7 @@ class Program:
         self.process = subprocess.Popen([exe], stdout=subprocess.DEVNULL)
         PROCESSES.append(self.process)
         self.app = wait_for("the program never appeared to the accessibility tree", self._app)
-        self.frame = wait_for("no main window in the tree", lambda: self.find("frame", "Quarvel v1.65"))
+        self.frame = wait_for("no main window in the tree", lambda: self.find("frame", TITLE))
 
     def _app(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -104,7 +106,7 @@ class Program:
 
 def press_keys(*keys):
     window = subprocess.check_output(
-        ["xdotool", "search", "--onlyvisible", "--name", "^Quarvel v1.65$"], text=True).split()[0]
+        ["xdotool", "search", "--onlyvisible", "--name", f"^{TITLE}$"], text=True).split()[0]
     subprocess.check_call(["xdotool", "windowfocus", "--sync", window])
     for key in keys:
         subprocess.check_call(["xdotool", "key", key])

@@ -12,7 +12,7 @@ done
 
 e2e_scratch_home
 e2e_start_xvfb
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QUARVEL_TITLE
 unset NO_AT_BRIDGE DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 # The bus daemons say what they start on stderr; only the test's own lines matter.
 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/accessibility.py" "$exe" 2>&1 |

@@ -54,7 +54,7 @@ run_program() {
         box=$(e2e_wait_window "Quarvel") || fail "$locale: no question"
         xdotool windowfocus --sync "$box" key Escape
     fi
-    e2e_wait_window "Quarvel v1.65" >/dev/null ||
+    e2e_wait_window "$QUARVEL_TITLE" >/dev/null ||
         fail "$locale: no main window (an unexpected question?) $(cat "$E2E_TMP/$locale.log")"
     [ -z "$(xdotool search --onlyvisible --name '^Quarvel$' || true)" ] ||
         fail "$locale: a question is still up"
