@@ -146,20 +146,21 @@ private Q_SLOTS:
         QTest::keyClick(view, Qt::Key_Home);
         QVERIFY(showing(0));
 
-        // The pointer over other entries changes nothing.
+        // The pointer over other entries highlights them and changes nothing else.
         for (const int row : {2, 6, 3}) {
             const QModelIndex index = view->model()->index(row, 0);
             view->scrollTo(index);
             QTest::mouseMove(view->viewport(), view->visualRect(index).center());
+            QTRY_COMPARE(view->currentIndex().row(), row);
             QVERIFY(showing(0));
         }
         QVERIFY(view->isVisible());
+        // The keys go on from the highlighted entry; Enter closes the list on the entry.
         QTest::keyClick(view, Qt::Key_Down);
+        QVERIFY(showing(4));
         QTest::keyClick(view, Qt::Key_Return);
         QTRY_VERIFY(!popupOf(combo)->isVisible());
-        const int chosen = combo->currentIndex();
-        QVERIFY(chosen > 0);
-        QVERIFY(showing(chosen));
+        QVERIFY(showing(4));
     }
 };
 
