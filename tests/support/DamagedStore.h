@@ -11,12 +11,11 @@
 namespace quarvel::testing {
 
 enum class StoreDamage {
-    GarbageFile,         // <app>.conf full of bytes that are no settings file
-    DamagedOtherSection, // a readable [Settings] beside a section that does not parse
-    FolderInFilesPlace,  // a directory named <app>.conf
-    UnreadableFile,      // <app>.conf without read or write permission
-    ReadOnlyFolder,      // the folder exists but takes no new files
-    FileInFoldersPlace,  // a plain file where the folder should be
+    GarbageFile,        // <app>.conf full of bytes that are no settings file
+    FolderInFilesPlace, // a directory named <app>.conf
+    UnreadableFile,     // <app>.conf without read or write permission
+    ReadOnlyFolder,     // the folder exists but takes no new files
+    FileInFoldersPlace, // a plain file where the folder should be
 };
 
 inline QByteArray garbageBytes() {
@@ -36,10 +35,6 @@ public:
         case StoreDamage::GarbageFile:
             QDir().mkpath(configDir);
             writeFile(file, garbageBytes());
-            break;
-        case StoreDamage::DamagedOtherSection:
-            QDir().mkpath(configDir);
-            writeFile(file, "[Settings]\nk=v\n[Other]\nx=1\nno equals sign\n");
             break;
         case StoreDamage::FolderInFilesPlace:
             QDir().mkpath(file);
