@@ -164,7 +164,8 @@ bool QtSettingsStore::write(const QString& application, const QString& section, 
     if (*updated == bytes)
         return true;
     // A new file beside the old one, renamed over it: a crash leaves one or the other, whole.
-    // QSaveFile writes beside a symbolic link's target, so the link stays a link.
+    // QSaveFile writes beside a symbolic link's target, so the link stays a link, and refuses a
+    // file the user made read-only.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

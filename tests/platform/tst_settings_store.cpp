@@ -5,10 +5,14 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace quarvel;
 using testing::StoreDamage;
@@ -302,6 +306,7 @@ private Q_SLOTS:
         QTest::newRow("folder in the file's place")
             << StoreDamage::FolderInFilesPlace << unreadable;
         QTest::newRow("unreadable file") << StoreDamage::UnreadableFile << unreadable;
+        QTest::newRow("read-only file") << StoreDamage::ReadOnlyFile << QStringLiteral("kept");
         QTest::newRow("read-only folder") << StoreDamage::ReadOnlyFolder << QString();
         QTest::newRow("file in the folder's place") << StoreDamage::FileInFoldersPlace << QString();
     }
@@ -320,6 +325,29 @@ private Q_SLOTS:
         QVERIFY(!store.write(app, section, QStringLiteral("k"), QStringLiteral("v")));
         QCOMPARE(shown(store.read(app, section, QStringLiteral("k"))), read);
         QCOMPARE(testing::DamagedStore::snapshot(root.path()), before);
+    }
+
+    // Root reads and writes whatever the permissions say, so the rows above that need them are
+    // skipped; as root, run them again as the user nobody.
+    void brokenStoreAsAnOrdinaryUser() {
+        const QStringList asNobody = {QStringLiteral("--reuid=65534"),
+                                      QStringLiteral("--regid=65534"),
+                                      QStringLiteral("--clear-groups")};
+        if (::getuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            QSKIP("only root can run the rows as another user");
+        const QString self = QCoreApplication::applicationFilePath();
+        if (QProcess::execute(
+                QStringLiteral("setpriv"),
+                asNobody + QStringList{QStringLiteral("test"), QStringLiteral("-x"), self}) != 0)
+            QSKIP("the user nobody cannot run this test from where it was built");
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("setpriv"),
+                    asNobody +
+                        QStringList{self, QStringLiteral("brokenStoreFailsAndKeepsWhatIsThere")});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitCode() == 0 && output.contains(" 0 failed, 0 skipped"), output);
     }
 };
 

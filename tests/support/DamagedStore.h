@@ -14,6 +14,7 @@ enum class StoreDamage {
     GarbageFile,        // <app>.conf full of bytes that are no settings file
     FolderInFilesPlace, // a directory named <app>.conf
     UnreadableFile,     // <app>.conf without read or write permission
+    ReadOnlyFile,       // <app>.conf that may be read but not written
     ReadOnlyFolder,     // the folder exists but takes no new files
     FileInFoldersPlace, // a plain file where the folder should be
 };
@@ -46,6 +47,14 @@ public:
             m_restore << file;
             if (QFile probe(file); probe.open(QIODevice::ReadOnly))
                 skipReason = QStringLiteral("this user reads files without read permission");
+            break;
+        case StoreDamage::ReadOnlyFile:
+            QDir().mkpath(configDir);
+            writeFile(file, "[Settings]\nk=kept\n");
+            QFile::setPermissions(file, QFile::ReadOwner);
+            m_restore << file;
+            if (QFile probe(file); probe.open(QIODevice::Append))
+                skipReason = QStringLiteral("this user writes files without write permission");
             break;
         case StoreDamage::ReadOnlyFolder:
             QDir().mkpath(configDir);
