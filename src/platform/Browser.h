@@ -13,7 +13,8 @@ public:
 };
 
 // Goes through the desktop's standard opener (xdg-open or the portal on Linux, the shell on
-// Windows), never through a shell command line.
+// Windows), never through a shell command line. What Qt logs meanwhile is passed on without the
+// address, which may carry personal data.
 class DesktopBrowser final : public Browser {
 public:
     bool open(const QString& address) override;

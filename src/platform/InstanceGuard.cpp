@@ -2,21 +2,130 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace quarvel::platform {
 
-FileLockInstanceGuard::FileLockInstanceGuard(QString lockPath)
-    : m_path(std::move(lockPath)) {
-    if (m_path.isEmpty())
-        m_path =
-            defaultLockPath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+namespace {
+
+// A path as it may appear in the one line of the message: no line breaks or other controls.
+QString printable(const QString& path) {
+    QString result = path;
+    for (QChar& c : result) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('?');
+    }
+    return result;
+}
+
+QString errorText(int error) {
+    switch (error) {
+    case ELOOP:
+        return QStringLiteral("a symbolic link");
+    case ENOTDIR:
+        return QStringLiteral("not a folder");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+class Fd {
+public:
+    explicit Fd(int fd = -1)
+        : m_fd(fd) {}
+    ~Fd() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+// Opens the folder at path (relative to atFd) without following a symbolic link in its place,
+// and keeps it only when it is the user's own and no one else may write to it. Everything after
+// this goes through the descriptor, so the folder cannot be swapped in between.
+int openOwnFolder(int atFd, const QByteArray& path, QString& why) {
+    Fd fd(::openat(atFd, path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0) {
+        const int error = errno;
+        struct stat link {};
+        const bool isLink = ::fstatat(atFd, path.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0 &&
+                            S_ISLNK(link.st_mode);
+        why = errorText(isLink ? ELOOP : error);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        why = errorText(errno);
+        return -1;
+    }
+    if (info.st_uid != ::getuid()) {
+        why = QStringLiteral("owned by another user");
+        return -1;
+    }
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        why = QStringLiteral("writable by others");
+        return -1;
+    }
+    return fd.release();
+}
+
+// Opens, creating it if need be, the lock file in a folder already checked, and keeps it only
+// when it is a plain file of the user's own with no other name.
+int openLockFile(int dirFd, const QByteArray& name, QString& why) {
+    // O_CLOEXEC: a browser started from here must not inherit the lock and outlive us with it.
+    Fd fd(::openat(dirFd, name.constData(),
+                   O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600));
+    if (fd.get() < 0) {
+        why = errorText(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid() ||
+        info.st_nlink != 1) {
+        why = QStringLiteral("the lock is not a plain file of this user's");
+        return -1;
+    }
+    return fd.release();
+}
+
+} // namespace
+
+FileLockInstanceGuard::Places FileLockInstanceGuard::Places::fromEnvironment() {
+    Places places;
+    places.runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    places.privateParents << QDir::tempPath();
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!QDir::isAbsolutePath(cache)) {
+        const QString home = qEnvironmentVariable("HOME");
+        cache = QDir::isAbsolutePath(home) ? home + QStringLiteral("/.cache") : QString();
+    }
+    if (!cache.isEmpty())
+        places.privateParents << cache;
+    return places;
+}
+
+FileLockInstanceGuard::FileLockInstanceGuard(QString programName, Places places)
+    : m_program(std::move(programName))
+    , m_places(std::move(places)) {
+    if (m_program.isEmpty())
+        m_program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
 FileLockInstanceGuard::~FileLockInstanceGuard() {
@@ -24,40 +133,91 @@ FileLockInstanceGuard::~FileLockInstanceGuard() {
         ::close(m_fd);
 }
 
-QString FileLockInstanceGuard::defaultLockPath(const QString& programName) {
-    // The runtime folder is private to the user; the uid in the name keeps users apart even
-    // where the fallback is a shared temporary folder.
-    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (dir.isEmpty() || !QFileInfo(dir).isDir())
-        dir = QDir::tempPath();
-    return dir + QLatin1Char('/') + programName + QLatin1Char('-') + QString::number(::getuid()) +
-           QLatin1String(".lock");
-}
-
 bool FileLockInstanceGuard::previousInstanceRunning() {
     if (m_state >= 0)
         return m_state == 1;
-    const QByteArray path = QFile::encodeName(m_path);
-    // O_CLOEXEC: a browser started from here must not inherit the lock and outlive us with it.
-    m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (m_fd < 0) {
-        // Without a lock file we cannot know; letting the user in beats refusing every start.
-        m_state = 0;
-        return false;
+
+    const QString own = m_program + QLatin1Char('-') + QString::number(::getuid());
+    const QByteArray lockName = QFile::encodeName(own + QLatin1String(".lock"));
+    QStringList problems;
+
+    // True once this place decided the answer.
+    const auto lockIn = [&](int dirFd, const QString& dir) {
+        QString why;
+        const int fd = openLockFile(dirFd, lockName, why);
+        const QString path = dir + QLatin1Char('/') + QFile::decodeName(lockName);
+        if (fd < 0) {
+            problems << printable(path) + QStringLiteral(": ") + why;
+            return false;
+        }
+        int rc;
+        do {
+            rc = ::flock(fd, LOCK_EX | LOCK_NB);
+        } while (rc != 0 && errno == EINTR);
+        if (rc != 0 && errno != EWOULDBLOCK) {
+            problems << printable(path) + QStringLiteral(": ") + errorText(errno);
+            ::close(fd);
+            return false;
+        }
+        m_lockPath = path;
+        if (rc == 0) {
+            m_fd = fd;
+            m_state = 0;
+        } else {
+            ::close(fd);
+            m_state = 1;
+        }
+        return true;
+    };
+
+    const QString& runtime = m_places.runtimeDir;
+    if (runtime.isEmpty()) {
+        problems << QStringLiteral("$XDG_RUNTIME_DIR is not set");
+    } else if (!QDir::isAbsolutePath(runtime)) {
+        problems << printable(runtime) + QStringLiteral(": not an absolute path");
+    } else {
+        QString why;
+        const Fd dir(openOwnFolder(AT_FDCWD, QFile::encodeName(runtime), why));
+        if (dir.get() < 0)
+            problems << printable(runtime) + QStringLiteral(": ") + why;
+        else if (lockIn(dir.get(), runtime))
+            return m_state == 1;
     }
-    int rc;
-    do {
-        rc = ::flock(m_fd, LOCK_EX | LOCK_NB);
-    } while (rc != 0 && errno == EINTR);
-    if (rc == 0) {
-        m_state = 0;
-        return false;
+
+    const QByteArray folderName = QFile::encodeName(own);
+    for (const QString& parent : m_places.privateParents) {
+        const QString folder = parent + QLatin1Char('/') + own;
+        const QByteArray parentName = QFile::encodeName(parent);
+        if (::mkdir(parentName.constData(), 0700) != 0 && errno != EEXIST) {
+            problems << printable(parent) + QStringLiteral(": ") + errorText(errno);
+            continue;
+        }
+        const Fd parentFd(::open(parentName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (parentFd.get() < 0) {
+            problems << printable(parent) + QStringLiteral(": ") + errorText(errno);
+            continue;
+        }
+        if (::mkdirat(parentFd.get(), folderName.constData(), 0700) != 0 && errno != EEXIST) {
+            problems << printable(folder) + QStringLiteral(": ") + errorText(errno);
+            continue;
+        }
+        QString why;
+        const Fd dir(openOwnFolder(parentFd.get(), folderName, why));
+        if (dir.get() < 0)
+            problems << printable(folder) + QStringLiteral(": ") + why;
+        else if (lockIn(dir.get(), folder))
+            return m_state == 1;
     }
-    const bool held = errno == EWOULDBLOCK;
-    ::close(m_fd);
-    m_fd = -1;
-    m_state = held ? 1 : 0;
-    return held;
+
+    // Nowhere safe to lock: better two copies than a user shut out of the program.
+    m_state = 0;
+    const QString line = printable(m_program) +
+                         QStringLiteral(": starting without the check for another running copy, "
+                                        "no private place for its lock (") +
+                         problems.join(QStringLiteral("; ")) + QStringLiteral(")\n");
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    return false;
 }
 
 } // namespace quarvel::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quarvel::platform {
 
@@ -14,22 +15,44 @@ public:
 
 // An exclusive flock() on a per-user file. The kernel drops the lock with the process, so a copy
 // that crashed or was killed never blocks the next start, whatever process ids are reused.
+//
+// The file lives only where no other user can write: another user who could create, hold or
+// replace it could keep the owner out for good or let every copy in. When no such place can be
+// had at all, the program runs unguarded and says why on standard error: a user is never locked
+// out of their own program.
 class FileLockInstanceGuard final : public InstanceGuard {
 public:
-    // lockPath empty: a file named after the program in the user's runtime folder.
-    explicit FileLockInstanceGuard(QString lockPath = {});
+    // The places to try, best first.
+    struct Places {
+        // Used when it is a real folder of the user's own that no one else may write to.
+        QString runtimeDir;
+        // In each, a folder "<program>-<uid>" is made with mode 0700 and checked likewise.
+        QStringList privateParents;
+
+        // $XDG_RUNTIME_DIR; then the temporary folder and the user's cache folder.
+        static Places fromEnvironment();
+    };
+
+    // programName empty: the executable's base name.
+    explicit FileLockInstanceGuard(QString programName = {},
+                                   Places places = Places::fromEnvironment());
     ~FileLockInstanceGuard() override;
     FileLockInstanceGuard(const FileLockInstanceGuard&) = delete;
     FileLockInstanceGuard& operator=(const FileLockInstanceGuard&) = delete;
 
     bool previousInstanceRunning() override;
 
-    static QString defaultLockPath(const QString& programName);
+    // Where the lock was taken or found held; empty before the first call and when no place was
+    // usable.
+    QString lockPath() const { return m_lockPath; }
 
 private:
-    QString m_path;
+    QString m_program;
+    Places m_places;
+    QString m_lockPath;
     int m_fd = -1;
-    int m_state = -1; // -1 not asked yet, 0 we hold the lock, 1 another copy holds it
+    int m_state =
+        -1; // -1 not asked yet, 0 we hold the lock (or none could be had), 1 held by another
 };
 
 } // namespace quarvel::platform

@@ -1,92 +1,49 @@
 #include "platform/SettingsStore.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QStringList>
 
-#include <memory>
+#ifdef Q_OS_WIN
+#include <QSettings>
+#else
+#include "platform/IniText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace quarvel::platform {
 
-namespace {
-
-std::unique_ptr<QSettings> openStore(const QString& path) {
 #ifdef Q_OS_WIN
-    return std::make_unique<QSettings>(path, QSettings::NativeFormat);
-#else
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
-#endif
-}
-
-// Every line an ini file needs: blank, a comment, a [section] or a key=value. A line of any other
-// kind is damage, which QSettings would silently drop on its next write.
-bool wellFormedIni(QByteArray bytes) {
-    if (!bytes.isValidUtf8())
-        return false;
-    bytes.replace('\r', '\n');
-    for (const QByteArray& untrimmed : bytes.split('\n')) {
-        const QByteArray line = untrimmed.trimmed();
-        if (line.isEmpty() || line.startsWith(';'))
-            continue;
-        if (line.startsWith('[') ? !line.contains(']') : !line.contains('='))
-            return false;
-    }
-    return true;
-}
-
-// QSettings alone treats an unreadable file as empty, takes a folder for a missing file, replaces
-// bytes it cannot decode, and reports a damaged file only to the first reader in the process (it
-// keeps what it parsed); a write would then put what little it understood in place of the
-// user's file.
-std::unique_ptr<QSettings> openIntactStore(const QString& path) {
-#ifndef Q_OS_WIN
-    const QFileInfo info(path);
-    if (info.exists()) {
-        QFile file(path);
-        if (!info.isFile() || !file.open(QIODevice::ReadOnly) || !wellFormedIni(file.readAll()))
-            return nullptr;
-    }
-#endif
-    auto store = openStore(path);
-    static_cast<void>(store->allKeys()); // parses every section
-    if (store->status() != QSettings::NoError)
-        return nullptr;
-    return store;
-}
-
-} // namespace
 
 QtSettingsStore::QtSettingsStore(QString configDir)
     : m_configDir(std::move(configDir)) {}
 
 QString QtSettingsStore::filePath(const QString& application) const {
-#ifdef Q_OS_WIN
     Q_UNUSED(m_configDir);
     return QLatin1String("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\") +
            application;
-#else
-    const QString dir =
-        m_configDir.isEmpty()
-            ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-            : m_configDir;
-    return dir + QLatin1Char('/') + application + QLatin1String(".conf");
-#endif
 }
 
 std::optional<QString> QtSettingsStore::read(const QString& application, const QString& section,
                                              const QString& key) {
     if (application.isEmpty())
         return std::nullopt;
-    const auto store = openIntactStore(filePath(application));
-    if (!store)
+    QSettings store(filePath(application), QSettings::NativeFormat);
+    static_cast<void>(store.allKeys());
+    if (store.status() != QSettings::NoError)
         return std::nullopt;
-    store->beginGroup(section);
-    const QVariant value = store->value(key);
+    store.beginGroup(section);
+    const QVariant value = store.value(key);
     if (!value.isValid())
         return QString{};
-    // An unquoted comma, typed in by hand, turns an ini value into a list.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QLatin1Char(','));
     return value.toString();
@@ -96,14 +53,129 @@ bool QtSettingsStore::write(const QString& application, const QString& section, 
                             const QString& value) {
     if (application.isEmpty())
         return false;
-    const auto store = openIntactStore(filePath(application));
-    if (!store)
+    QSettings store(filePath(application), QSettings::NativeFormat);
+    static_cast<void>(store.allKeys());
+    if (store.status() != QSettings::NoError)
         return false;
-    store->beginGroup(section);
-    store->setValue(key, value);
-    store->endGroup();
-    store->sync();
-    return store->status() == QSettings::NoError;
+    store.beginGroup(section);
+    store.setValue(key, value);
+    store.endGroup();
+    store.sync();
+    return store.status() == QSettings::NoError;
 }
+
+#else
+
+namespace {
+
+// The file never holds more than a few dozen bytes of ours; anything this big is not a settings
+// file, and reading it would only cost time and memory.
+constexpr qint64 largestFile = 1 << 20;
+
+// QSettings' writers take the same lock; one that cannot be had in this time (a crashed writer's
+// lock is cleared by QLockFile itself) means the write fails rather than start-up waiting.
+constexpr int lockWaitMs = 200;
+
+enum class Found { Bytes, Absent, Unusable };
+
+// The file's bytes when it is a regular file of sane size holding UTF-8 text without NUL bytes.
+// O_NONBLOCK: a FIFO in its place must not hold start-up until someone writes to it.
+Found readStoreFile(const QString& path, QByteArray& bytes) {
+    bytes.clear();
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? Found::Absent : Found::Unusable;
+    struct stat info {};
+    Found result = Found::Unusable;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= largestFile) {
+        bytes.resize(largestFile + 1);
+        qsizetype total = 0;
+        for (;;) {
+            const ssize_t n = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (n == 0)
+                    result = Found::Bytes;
+                break;
+            }
+            total += n;
+            if (total > largestFile)
+                break; // it grew while we read
+        }
+        bytes.truncate(total);
+        // Bytes that are not text mean this is not a settings file at all: leave it alone.
+        if (result == Found::Bytes &&
+            (bytes.contains('\0') || !QByteArrayView(bytes).isValidUtf8()))
+            result = Found::Unusable;
+    }
+    ::close(fd);
+    if (result != Found::Bytes)
+        bytes.clear();
+    return result;
+}
+
+} // namespace
+
+QtSettingsStore::QtSettingsStore(QString configDir)
+    : m_configDir(std::move(configDir)) {}
+
+QString QtSettingsStore::filePath(const QString& application) const {
+    const QString dir =
+        m_configDir.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            : m_configDir;
+    return dir + QLatin1Char('/') + application + QLatin1String(".conf");
+}
+
+std::optional<QString> QtSettingsStore::read(const QString& application, const QString& section,
+                                             const QString& key) {
+    if (application.isEmpty())
+        return std::nullopt;
+    QByteArray bytes;
+    switch (readStoreFile(filePath(application), bytes)) {
+    case Found::Absent:
+        return QString{};
+    case Found::Unusable:
+        return std::nullopt;
+    case Found::Bytes:
+        break;
+    }
+    return ini::valueOf(bytes, section, key).value_or(QString{});
+}
+
+bool QtSettingsStore::write(const QString& application, const QString& section, const QString& key,
+                            const QString& value) {
+    if (application.isEmpty())
+        return false;
+    const QString path = filePath(application);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QLockFile lock(path + QLatin1String(".lock"));
+    if (!lock.tryLock(lockWaitMs))
+        return false;
+    QByteArray bytes;
+    if (readStoreFile(path, bytes) == Found::Unusable)
+        return false;
+    const std::optional<QByteArray> updated = ini::withValue(bytes, section, key, value);
+    if (!updated)
+        return false;
+    if (*updated == bytes)
+        return true;
+    // A new file beside the old one, renamed over it: a crash leaves one or the other, whole.
+    // QSaveFile writes beside a symbolic link's target, so the link stays a link, and refuses a
+    // file the user made read-only.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(*updated) != updated->size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+#endif
 
 } // namespace quarvel::platform

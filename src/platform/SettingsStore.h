@@ -18,9 +18,11 @@ public:
                        const QString& value) = 0;
 };
 
-// QSettings: an ini file in the user's configuration folder on Linux, the per-user registry on
-// Windows. A damaged or unreadable file, or a folder in its place, fails both ways and is left as
-// it is.
+// The per-user registry through QSettings on Windows. On Linux an ini file in the user's
+// configuration folder, in QSettings' own format, of which only the one key asked for is ever read
+// or changed: every other byte stays as it is. A file that is no text file of sane size (a folder,
+// a FIFO, a device, binary bytes, more than 1 MiB), or whose lock is not free within a moment,
+// fails both ways and is left as it is.
 class QtSettingsStore final : public SettingsStore {
 public:
     // configDir empty: the user's standard configuration folder.

@@ -3,6 +3,8 @@
 # programs' windows while the program runs on; leaving the exit window ends the program.
 # Runs the real executable in a private X server with a window manager (for Alt+F4, the close
 # request and the stacking of windows). Needs: Xvfb, openbox, wmctrl, xdotool, x11-utils.
+# In the sanitizer build the program runs LeakSanitizer's check on its way out and ends with a
+# failure status on a leak, so every exit below must end with status 0.
 . "$(dirname "$0")/lib.sh"
 
 exe=$(readlink -f "${1:?usage: exit_window.sh <path to the quarvel executable>}")

@@ -11,12 +11,12 @@
 namespace quarvel::testing {
 
 enum class StoreDamage {
-    GarbageFile,         // <app>.conf full of bytes that are no settings file
-    DamagedOtherSection, // a readable [Settings] beside a section that does not parse
-    FolderInFilesPlace,  // a directory named <app>.conf
-    UnreadableFile,      // <app>.conf without read or write permission
-    ReadOnlyFolder,      // the folder exists but takes no new files
-    FileInFoldersPlace,  // a plain file where the folder should be
+    GarbageFile,        // <app>.conf full of bytes that are no settings file
+    FolderInFilesPlace, // a directory named <app>.conf
+    UnreadableFile,     // <app>.conf without read or write permission
+    ReadOnlyFile,       // <app>.conf that may be read but not written
+    ReadOnlyFolder,     // the folder exists but takes no new files
+    FileInFoldersPlace, // a plain file where the folder should be
 };
 
 inline QByteArray garbageBytes() {
@@ -37,10 +37,6 @@ public:
             QDir().mkpath(configDir);
             writeFile(file, garbageBytes());
             break;
-        case StoreDamage::DamagedOtherSection:
-            QDir().mkpath(configDir);
-            writeFile(file, "[Settings]\nk=v\n[Other]\nx=1\nno equals sign\n");
-            break;
         case StoreDamage::FolderInFilesPlace:
             QDir().mkpath(file);
             break;
@@ -51,6 +47,14 @@ public:
             m_restore << file;
             if (QFile probe(file); probe.open(QIODevice::ReadOnly))
                 skipReason = QStringLiteral("this user reads files without read permission");
+            break;
+        case StoreDamage::ReadOnlyFile:
+            QDir().mkpath(configDir);
+            writeFile(file, "[Settings]\nk=kept\n");
+            QFile::setPermissions(file, QFile::ReadOwner);
+            m_restore << file;
+            if (QFile probe(file); probe.open(QIODevice::Append))
+                skipReason = QStringLiteral("this user writes files without write permission");
             break;
         case StoreDamage::ReadOnlyFolder:
             QDir().mkpath(configDir);

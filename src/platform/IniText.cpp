@@ -1,0 +1,451 @@
+#include "platform/IniText.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+
+namespace quarvel::platform::ini {
+
+namespace {
+
+constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool isLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
+bool isHexDigit(char16_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+int octalValue(char c) {
+    return c >= '0' && c <= '7' ? c - '0' : -1;
+}
+
+// One logical line: a line break inside quotes or after a backslash does not end it, an unquoted
+// ';' does (what follows is a comment).
+struct Line {
+    qsizetype start = 0;
+    qsizetype end = 0;     // one past the last byte
+    qsizetype equals = -1; // the first unquoted '=', or -1
+};
+
+bool nextLine(QByteArrayView text, qsizetype& pos, Line& line) {
+    const qsizetype size = text.size();
+    qsizetype i = pos;
+    for (;;) {
+        while (i < size && (isBlank(text[i]) || isLineBreak(text[i])))
+            ++i;
+        if (i >= size || text[i] != ';')
+            break;
+        while (i < size && !isLineBreak(text[i]))
+            ++i;
+    }
+    line = Line{i, i, -1};
+    bool quoted = false;
+    while (i < size) {
+        const char c = text[i];
+        if ((isLineBreak(c) || c == ';') && !quoted)
+            break;
+        ++i;
+        if (c == '=' && !quoted && line.equals < 0) {
+            line.equals = i - 1;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '\\' && i < size) {
+            const char escaped = text[i++];
+            // "\r\n" and "\n\r" after a backslash continue the line as one break.
+            if (i < size && isLineBreak(escaped) && isLineBreak(text[i]) && text[i] != escaped)
+                ++i;
+        }
+    }
+    line.end = i;
+    pos = i;
+    return line.end > line.start;
+}
+
+// "%XX" and "%UXXXX" are characters, a backslash is a group separator.
+QString unescapedKey(QByteArrayView bytes) {
+    const QString text = QString::fromUtf8(bytes);
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\')) {
+            result += QLatin1Char('/');
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('%') && i + 1 < text.size()) {
+            const bool wide = text.at(i + 1) == QLatin1Char('U');
+            const qsizetype first = wide ? i + 2 : i + 1;
+            const qsizetype digits = wide ? 4 : 2;
+            if (first + digits <= text.size()) {
+                bool ok = false;
+                const ushort code = QStringView(text).sliced(first, digits).toUShort(&ok, 16);
+                if (ok) {
+                    result += QChar(code);
+                    i = first + digits;
+                    continue;
+                }
+            }
+        }
+        result += c;
+        ++i;
+    }
+    return result;
+}
+
+// The group a section header opens, with its trailing '/'; empty for the root group.
+QString sectionPath(QByteArrayView header) {
+    qsizetype close = header.indexOf(']');
+    if (close < 0)
+        close = header.size();
+    const QByteArrayView name = header.first(close).sliced(1).trimmed();
+    if (name.compare("general", Qt::CaseInsensitive) == 0)
+        return {};
+    if (name.compare("%general", Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(name.sliced(1)) + QLatin1Char('/');
+    return unescapedKey(name) + QLatin1Char('/');
+}
+
+void chopTrailingBlanks(QString& text, qsizetype limit) {
+    qsizetype n = text.size();
+    while (n > limit && (text.at(n - 1) == QLatin1Char(' ') || text.at(n - 1) == QLatin1Char('\t')))
+        --n;
+    text.truncate(n);
+}
+
+// QSettings marks typed values with a leading '@' and doubles the '@' of text that has one. Of its
+// typed values only those that are text are taken as such; the others (rectangles, dates,
+// serialised variants) are never decoded here and come back as the text they are.
+QString asText(const QString& value) {
+    if (!value.startsWith(QLatin1Char('@')))
+        return value;
+    if (value.endsWith(QLatin1Char(')'))) {
+        if (value.startsWith(QLatin1String("@String(")))
+            return value.sliced(8).chopped(1);
+        if (value.startsWith(QLatin1String("@ByteArray(")))
+            return QString::fromUtf8(value.sliced(11).chopped(1).toLatin1());
+        if (value == QLatin1String("@Invalid()"))
+            return {};
+    }
+    return value.startsWith(QLatin1String("@@")) ? value.sliced(1) : value;
+}
+
+// A value as QSettings reads it into a string: blanks around it dropped unless quoted or escaped,
+// backslash escapes, quotes, and unquoted commas that split it into a list.
+QString unescapedValue(QByteArrayView v) {
+    QStringList items;
+    bool isList = false;
+    bool cutShort = false; // the text ended inside an escape: nothing is trimmed then
+    bool inQuotes = false;
+    bool quoted = false;
+    QString current;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    qsizetype chopLimit = 0; // blanks before this index came from escapes or quotes and stay
+    qsizetype i = 0;
+    const qsizetype size = v.size();
+    const auto skipBlanks = [&] {
+        while (i < size && isBlank(v[i]))
+            ++i;
+        chopLimit = current.size();
+    };
+    // Appends an escape's code and goes on as after any escape.
+    const auto appendCode = [&](char16_t code) {
+        current += QChar(code);
+        chopLimit = current.size();
+    };
+
+    skipBlanks();
+    while (i < size) {
+        const char c = v[i];
+        if (c == '\\') {
+            if (++i >= size) {
+                cutShort = true;
+                break;
+            }
+            const char e = v[i++];
+            static constexpr char simple[][2] = {
+                {'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
+                {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+            bool done = false;
+            for (const auto& pair : simple) {
+                if (e == pair[0]) {
+                    appendCode(static_cast<char16_t>(pair[1]));
+                    done = true;
+                    break;
+                }
+            }
+            if (done)
+                continue;
+            if (e == 'x' || octalValue(e) >= 0) {
+                const bool hex = e == 'x';
+                if (hex && i >= size) {
+                    cutShort = true;
+                    break;
+                }
+                if (hex && hexValue(v[i]) < 0) {
+                    chopLimit = current.size();
+                    continue;
+                }
+                char16_t code = hex ? 0 : static_cast<char16_t>(octalValue(e));
+                int digit;
+                while (i < size && (digit = hex ? hexValue(v[i]) : octalValue(v[i])) >= 0) {
+                    code = static_cast<char16_t>((code << (hex ? 4 : 3)) + digit);
+                    ++i;
+                }
+                if (i >= size) {
+                    current += QChar(code);
+                    cutShort = true;
+                    break;
+                }
+                appendCode(code);
+                continue;
+            }
+            // A line continuation, or an unknown escape, which is dropped.
+            if (isLineBreak(e) && i < size && isLineBreak(v[i]) && v[i] != e)
+                ++i;
+            chopLimit = current.size();
+            continue;
+        }
+        if (c == '"') {
+            ++i;
+            quoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes)
+                skipBlanks();
+            continue;
+        }
+        if (c == ',' && !inQuotes) {
+            if (!quoted)
+                chopTrailingBlanks(current, chopLimit);
+            isList = true;
+            items.append(current);
+            current.clear();
+            quoted = false;
+            ++i;
+            skipBlanks();
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < size && v[j] != '\\' && v[j] != '"' && v[j] != ',')
+            ++j;
+        current += utf8(v.sliced(i, j - i));
+        i = j;
+    }
+    if (!cutShort && !quoted)
+        chopTrailingBlanks(current, chopLimit);
+    if (isList) {
+        items.append(current);
+        for (QString& item : items)
+            item = asText(item);
+        return items.join(QLatin1Char(','));
+    }
+    return asText(current);
+}
+
+struct Scan {
+    std::optional<Line> entry;         // the last line holding the key
+    std::optional<Line> lastOfSection; // the last line of the last such section, header included
+};
+
+Scan scan(QByteArrayView text, const QString& section, const QString& key) {
+    const QString wantedSection = section + QLatin1Char('/');
+    const QString wanted = wantedSection + key;
+    Scan result;
+    QString current;
+    qsizetype pos = text.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
+    Line line;
+    while (nextLine(text, pos, line)) {
+        const QByteArrayView bytes = text.sliced(line.start, line.end - line.start);
+        if (bytes.startsWith('[')) {
+            current = sectionPath(bytes);
+            if (current == wantedSection)
+                result.lastOfSection = line;
+            continue;
+        }
+        if (current == wantedSection)
+            result.lastOfSection = line;
+        if (line.equals < 0)
+            continue;
+        const QByteArrayView name = text.sliced(line.start, line.equals - line.start).trimmed();
+        if (current + unescapedKey(name) == wanted)
+            result.entry = line;
+    }
+    return result;
+}
+
+QByteArrayView lineBreakOf(QByteArrayView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n')
+            return "\n";
+        if (text[i] == '\r')
+            return i + 1 < text.size() && text[i + 1] == '\n' ? QByteArrayView("\r\n")
+                                                              : QByteArrayView("\r");
+    }
+    return "\n";
+}
+
+} // namespace
+
+QByteArray escapedKey(const QString& key) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    QByteArray result;
+    result.reserve(key.size() * 3);
+    for (const QChar qc : key) {
+        const char16_t c = qc.unicode();
+        if (c == '/') {
+            result += '\\';
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '_' || c == '-' || c == '.') {
+            result += static_cast<char>(c);
+        } else if (c <= 0xFF) {
+            result += '%';
+            result += hex[c >> 4];
+            result += hex[c & 0xF];
+        } else {
+            result += "%U";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                result += hex[(c >> shift) & 0xF];
+        }
+    }
+    return result;
+}
+
+QByteArray escapedValue(const QString& value) {
+    // As QSettings writes text: with a NUL in it as "@String(...)", else with a leading '@'
+    // doubled.
+    QString text = value;
+    if (text.contains(QChar::Null))
+        text = QLatin1String("@String(") + text + QLatin1Char(')');
+    else if (text.startsWith(QLatin1Char('@')))
+        text.prepend(QLatin1Char('@'));
+    QByteArray result;
+    result.reserve(text.size() * 2);
+    bool needsQuotes = false;
+    bool escapeHexNext = false; // after a numeric escape, a digit would be read as part of it
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == ';' || c == ',' || c == '=')
+            needsQuotes = true;
+        if (escapeHexNext && isHexDigit(c)) {
+            result += "\\x" + QByteArray::number(c, 16);
+            continue;
+        }
+        escapeHexNext = false;
+        switch (c) {
+        case 0:
+            result += "\\0";
+            escapeHexNext = true;
+            break;
+        case '\a':
+            result += "\\a";
+            break;
+        case '\b':
+            result += "\\b";
+            break;
+        case '\f':
+            result += "\\f";
+            break;
+        case '\n':
+            result += "\\n";
+            break;
+        case '\r':
+            result += "\\r";
+            break;
+        case '\t':
+            result += "\\t";
+            break;
+        case '\v':
+            result += "\\v";
+            break;
+        case '"':
+        case '\\':
+            result += '\\';
+            result += static_cast<char>(c);
+            break;
+        default:
+            if (c < 0x20) {
+                result += "\\x" + QByteArray::number(c, 16);
+                escapeHexNext = true;
+            } else if (c < 0x7F) {
+                result += static_cast<char>(c);
+            } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+                       text.at(i + 1).isLowSurrogate()) {
+                result += text.sliced(i, 2).toUtf8();
+                ++i;
+            } else {
+                result += QString(QChar(c)).toUtf8();
+            }
+        }
+    }
+    if (needsQuotes || result.startsWith(' ') || result.endsWith(' '))
+        result = '"' + result + '"';
+    return result;
+}
+
+std::optional<QString> valueOf(QByteArrayView text, const QString& section, const QString& key) {
+    const Scan found = scan(text, section, key);
+    if (!found.entry)
+        return std::nullopt;
+    const Line& line = *found.entry;
+    return unescapedValue(text.sliced(line.equals + 1, line.end - line.equals - 1));
+}
+
+std::optional<QByteArray> withValue(QByteArrayView text, const QString& section, const QString& key,
+                                    const QString& value) {
+    const Scan found = scan(text, section, key);
+    const QByteArray lineBreak = lineBreakOf(text).toByteArray();
+    const QByteArray entry = escapedKey(key) + '=' + escapedValue(value);
+    QByteArray result;
+    if (found.entry) {
+        // Only the value changes: the key as written, the blanks around the value and a comment
+        // after it stay.
+        qsizetype from = found.entry->equals + 1;
+        while (from < found.entry->end && isBlank(text[from]))
+            ++from;
+        qsizetype to = found.entry->end;
+        while (to > from && isBlank(text[to - 1]))
+            --to;
+        result = text.first(from).toByteArray() + escapedValue(value);
+        result += text.sliced(to);
+    } else if (found.lastOfSection) {
+        // After the section's last line, and after a comment on that line.
+        qsizetype at = found.lastOfSection->end;
+        while (at < text.size() && !isLineBreak(text[at]))
+            ++at;
+        result = text.first(at).toByteArray() + lineBreak + entry;
+        result += text.sliced(at);
+    } else {
+        result = text.toByteArray();
+        const qsizetype bom = text.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
+        if (result.size() > bom) {
+            if (!isLineBreak(result.back()))
+                result += lineBreak;
+            result += lineBreak;
+        }
+        QByteArray header = escapedKey(section);
+        if (header.compare("general", Qt::CaseInsensitive) == 0)
+            header.prepend('%');
+        result += '[' + header + ']' + lineBreak + entry + lineBreak;
+    }
+    if (valueOf(result, section, key) != value)
+        return std::nullopt;
+    return result;
+}
+
+} // namespace quarvel::platform::ini
