@@ -1,4 +1,5 @@
 #include "platform/Services.h"
+#include "shell/CommandLine.h"
 #include "shell/Shutdown.h"
 #include "shell/Startup.h"
 #include "shell/UpdateReminder.h"
@@ -37,6 +38,8 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto status = quarvel::shell::answerCommandLine(argc, argv))
+        return *status;
 #ifndef Q_OS_WIN
     if (!displayConfigured()) {
         std::fprintf(stderr, "quarvel: no display found (DISPLAY and WAYLAND_DISPLAY are not "
