@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs whatever the build and the tests need that this Debian or Ubuntu machine lacks.
+# --tests adds the end-to-end tools, Clang for the sanitizer build, and what the package test
+# needs to build, check and lint the .deb (debian/control's Build-Depends are in the first list).
 set -euo pipefail
 
 packages=(
@@ -9,7 +11,9 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb xauth xdotool x11-utils imagemagick python3 openbox wmctrl
-        desktop-file-utils appstream dpkg-dev)
+        desktop-file-utils appstream dpkg-dev
+        clang
+        git build-essential debhelper lintian devscripts man-db)
 fi
 
 missing=()
