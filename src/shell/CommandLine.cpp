@@ -31,8 +31,9 @@ QString programName(const QStringList& arguments) {
     return name.isEmpty() ? QStringLiteral("quarvel") : name;
 }
 
+// One line, even for an argument with line breaks in it.
 CommandLineReply usageError(const QString& program, const QString& error) {
-    return {2, QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, error), true};
+    return {2, QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, error.simplified()), true};
 }
 
 } // namespace

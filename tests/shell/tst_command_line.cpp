@@ -67,6 +67,8 @@ private Q_SLOTS:
                 "quarvel: Unexpected argument 'Amethyst'. Try 'quarvel --help'.\n");
         mistake("an argument after --", args({"quarvel", "--", "--version"}),
                 "quarvel: Unexpected argument '--version'. Try 'quarvel --help'.\n");
+        mistake("an argument with a line break", args({"quarvel", "--rose\nquartz"}),
+                "quarvel: Unknown option 'rose quartz'. Try 'quarvel --help'.\n");
         mistake("named as started", args({"/opt/bin/quarvel-test", "--bogus"}),
                 "quarvel-test: Unknown option 'bogus'. Try 'quarvel-test --help'.\n");
     }
