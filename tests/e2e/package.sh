@@ -81,6 +81,7 @@ grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" <<<"$debug
 # Everything but control flow protection, which Debian 12's own C start files rule out.
 hardening-check --nocfprotection "$exe" >"$E2E_TMP/hardening.log" 2>&1 ||
     fail "hardening-check: $(cat "$E2E_TMP/hardening.log")"
+cat "$E2E_TMP/hardening.log"
 
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
     "$root/usr/share/man/man1/quarvel.1.gz" 2>&1 >/dev/null)
