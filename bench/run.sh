@@ -17,9 +17,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The benchmark's targets exist only with QUARVEL_BENCH; an existing build keeps its build type.
 {
-    { [ -f "$build/build.ninja" ] ||
-        cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo; } &&
+    if [ -f "$build/build.ninja" ]; then
+        cmake -S . -B "$build" -DQUARVEL_BENCH=ON
+    else
+        cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_BENCH=ON
+    fi &&
         cmake --build "$build" -j "$(nproc)" \
             --target quarvel quarvel_floor bench_picks bench_startup
 } >"$tmp/build.log" 2>&1 || {

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs whatever the build and the tests need that this Debian or Ubuntu machine lacks.
+# --tests adds the end-to-end tools, Clang for the sanitizer build, and what the package test
+# needs to build, check and lint the .deb (debian/control's Build-Depends are in the first list).
 set -euo pipefail
 
 packages=(
@@ -8,8 +10,10 @@ packages=(
     fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb xauth xdotool x11-utils imagemagick python3 python3-pyatspi at-spi2-core dbus openbox wmctrl
-        desktop-file-utils appstream dpkg-dev)
+    packages+=(xvfb xauth xdotool x11-utils imagemagick python3 python3-pyatspi at-spi2-core dbus
+        openbox wmctrl desktop-file-utils appstream dpkg-dev
+        clang
+        git build-essential debhelper lintian devscripts man-db)
 fi
 
 missing=()

@@ -1,4 +1,5 @@
 #include "platform/Services.h"
+#include "shell/CommandLine.h"
 #include "ui/Application.h"
 #include "ui/common/AppIcon.h"
 
@@ -31,6 +32,8 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto status = quarvel::shell::answerCommandLine(argc, argv))
+        return *status;
 #ifndef Q_OS_WIN
     if (!displayConfigured()) {
         std::fprintf(stderr, "quarvel: no display found (DISPLAY and WAYLAND_DISPLAY are not "

@@ -166,10 +166,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("daysAgo");
 
-        for (const char* locale :
+        for (const QByteArray locale :
              {"en_US", "de_DE", "sv_SE", "ar_EG", "fa_IR", "ko_KR", "hu_HU", "cs_CZ", "C"}) {
             for (int daysAgo : {15, 14, -14, -15})
-                QTest::addRow("%s %+d", locale, -daysAgo) << QString::fromLatin1(locale) << daysAgo;
+                QTest::addRow("%s %+d", locale.constData(), -daysAgo)
+                    << QString::fromLatin1(locale) << daysAgo;
         }
     }
     void windowUnderLocale() {

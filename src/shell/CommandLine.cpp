@@ -1,0 +1,96 @@
+#include "shell/CommandLine.h"
+
+#include "QuarvelConfig.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace quarvel::shell {
+
+namespace {
+
+// Options that QApplication takes for itself (platform plugin, style, X11 session and the like)
+// go through unlisted, so that a start with them keeps working.
+void addToolkitOptions(QCommandLineParser& parser) {
+    const auto add = [&parser](const QString& name, const QString& valueName) {
+        QCommandLineOption option(name, QString(), valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    for (const char* name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+          "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "icon", "name",
+          "style", "stylesheet", "qmljsdebugger"})
+        add(QString::fromLatin1(name), QStringLiteral("value"));
+    for (const char* name : {"reverse", "widgetcount", "testability", "nograb", "dograb"})
+        add(QString::fromLatin1(name), QString());
+}
+
+QString programName(const QStringList& arguments) {
+    const QString name = QFileInfo(arguments.first()).fileName();
+    return name.isEmpty() ? QStringLiteral("quarvel") : name;
+}
+
+// One line, even for an argument with line breaks in it.
+CommandLineReply usageError(const QString& program, const QString& error) {
+    return {2, QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, error.simplified()), true};
+}
+
+} // namespace
+
+std::optional<CommandLineReply> replyToCommandLine(const QStringList& arguments) {
+    // Started with an empty argv: there is nothing to read, not even a mistake.
+    if (arguments.isEmpty())
+        return std::nullopt;
+    const QString program = programName(arguments);
+
+    QCommandLineParser parser;
+    // As QApplication reads its own options: -style and --style alike.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("A desktop reference on crystal healing: look up a crystal or gemstone, or\n"
+                       "a disease, a mental condition or an organ to see which stones are held\n"
+                       "to help it."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the program's version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    addToolkitOptions(parser);
+
+    if (!parser.parse(arguments))
+        return usageError(program, parser.errorText());
+    if (parser.isSet(version))
+        return CommandLineReply{0, QStringLiteral("Quarvel " QUARVEL_VERSION "\n")};
+    if (parser.isSet(help)) {
+        // Qt's usage line names the executable only once an application object exists.
+        const QString usage = QStringLiteral("Usage: %1 [options]\n").arg(program);
+        return CommandLineReply{0, usage + parser.helpText().section(QLatin1Char('\n'), 1)};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return usageError(program, QStringLiteral("Unexpected argument '%1'.")
+                                       .arg(parser.positionalArguments().constFirst()));
+    }
+    return std::nullopt;
+}
+
+std::optional<int> answerCommandLine(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const auto reply = replyToCommandLine(arguments);
+    if (!reply)
+        return std::nullopt;
+    std::FILE* stream = reply->toStderr ? stderr : stdout;
+    const QByteArray bytes = reply->text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    // A full disk or a closed pipe must not pass for an answer given.
+    if (std::fflush(stream) != 0 && reply->status == 0)
+        return 1;
+    return reply->status;
+}
+
+} // namespace quarvel::shell
