@@ -1,3 +1,4 @@
+#include "catalogue/Find.h"
 #include "platform/Services.h"
 #include "shell/CommandLine.h"
 #include "ui/Application.h"
@@ -32,7 +33,8 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const auto status = quarvel::shell::answerCommandLine(argc, argv))
+    if (const auto status =
+            quarvel::shell::answerCommandLine(argc, argv, quarvel::catalogue::findLines))
         return *status;
 #ifndef Q_OS_WIN
     if (!displayConfigured()) {

@@ -38,9 +38,20 @@ CommandLineReply usageError(const QString& program, const QString& error) {
     return {2, QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, error.simplified()), true};
 }
 
+CommandLineReply findReply(const QString& program, const QString& query, const FindLines& find) {
+    const QStringList lines = find ? find(query) : QStringList{};
+    if (lines.isEmpty())
+        return {1,
+                QStringLiteral("%1: no stone serves what \"%2\" names.\n")
+                    .arg(program, query.simplified()),
+                true};
+    return {0, lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), false};
+}
+
 } // namespace
 
-std::optional<CommandLineReply> replyToCommandLine(const QStringList& arguments) {
+std::optional<CommandLineReply> replyToCommandLine(const QStringList& arguments,
+                                                   const FindLines& find) {
     // Started with an empty argv: there is nothing to read, not even a mistake.
     if (arguments.isEmpty())
         return std::nullopt;
@@ -57,8 +68,16 @@ std::optional<CommandLineReply> replyToCommandLine(const QStringList& arguments)
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the program's version and exit."));
+    const QCommandLineOption findOption(
+        QStringLiteral("find"),
+        QStringLiteral("Print the stones that serve what TEXT names (several ailments, organs or "
+                       "stones separated by commas), best first, one a line: the stone, a tab, how "
+                       "many of the terms it serves, a tab, the entries it serves joined by "
+                       "\"; \". Exits with status 1 when no stone serves any of them."),
+        QStringLiteral("TEXT"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(findOption);
     addToolkitOptions(parser);
 
     if (!parser.parse(arguments))
@@ -74,14 +93,16 @@ std::optional<CommandLineReply> replyToCommandLine(const QStringList& arguments)
         return usageError(program, QStringLiteral("Unexpected argument '%1'.")
                                        .arg(parser.positionalArguments().constFirst()));
     }
+    if (parser.isSet(findOption))
+        return findReply(program, parser.value(findOption), find);
     return std::nullopt;
 }
 
-std::optional<int> answerCommandLine(int argc, char* argv[]) {
+std::optional<int> answerCommandLine(int argc, char* argv[], const FindLines& find) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const auto reply = replyToCommandLine(arguments);
+    const auto reply = replyToCommandLine(arguments, find);
     if (!reply)
         return std::nullopt;
     std::FILE* stream = reply->toStderr ? stderr : stdout;

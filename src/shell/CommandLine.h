@@ -2,24 +2,31 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <functional>
 #include <optional>
 
 namespace quarvel::shell {
 
-// What the program says when its command line is the whole job: --help, --version or a mistake.
+// What the program says when its command line is the whole job: --help, --version, --find or a
+// mistake.
 struct CommandLineReply {
     int status = 0;
     QString text; // ends with a line break
     bool toStderr = false;
 };
 
+// The search behind --find: the ranked stones of a query, one line each.
+using FindLines = std::function<QStringList(QStringView query)>;
+
 // Reads the arguments, the program's own name first. A reply means the command line has been
 // answered and the program ends with its status; none means go on and start the windows.
-std::optional<CommandLineReply> replyToCommandLine(const QStringList& arguments);
+std::optional<CommandLineReply> replyToCommandLine(const QStringList& arguments,
+                                                   const FindLines& find);
 
 // For main(), before any application object exists: prints the reply, if there is one, on
 // standard output or standard error and returns its exit status.
-std::optional<int> answerCommandLine(int argc, char* argv[]);
+std::optional<int> answerCommandLine(int argc, char* argv[], const FindLines& find);
 
 } // namespace quarvel::shell

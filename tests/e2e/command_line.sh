@@ -38,6 +38,24 @@ for option in --help -h; do
     [ "$(head -n 1 <<<"$out")" = "Usage: quarvel [options]" ] || fail "$option: usage line: $out"
     grep -Eq '^  -h, --help +[A-Z]' <<<"$out" || fail "$option does not list --help: $out"
     grep -Eq '^  -v, --version +[A-Z]' <<<"$out" || fail "$option does not list --version: $out"
+    grep -Eq '^  --find <TEXT> +[A-Z]' <<<"$out" || fail "$option does not list --find: $out"
+done
+
+echo "-- --find"
+run --find "insomnia, headaches"
+[ "$status" -eq 0 ] || fail "--find: status $status ($err)"
+[ -z "$err" ] || fail "--find wrote on stderr: $err"
+expected=$(printf '%s\t1\t%s\n' Amethyst "Head Aches" Emerald "Cures Insomnia" Turquoise Headaches \
+    Topaz Insomnia "Lapis Lazuli" "Removes Insomnia" Celestite Insomnia)
+[ "$out" = "$expected" ] || fail "--find printed: $out"
+run --find "anxiety, insomina"
+[ "$(head -n 2 <<<"$out")" = "$(printf 'Topaz\t2\tAnxiety; Insomnia\nLapis Lazuli\t2\tRemoves Anxiety; Removes Insomnia')" ] ||
+    fail "--find with two terms and a slip printed: $out"
+for query in "zzz" "jade" ""; do
+    run --find "$query"
+    [ "$status" -eq 1 ] || fail "--find '$query': status $status"
+    [ -z "$out" ] || fail "--find '$query' wrote on stdout: $out"
+    [ "$(lines "$err")" -eq 1 ] || fail "--find '$query': expected one line on stderr, got: $err"
 done
 
 echo "-- mistakes"
@@ -68,7 +86,7 @@ touched=$(find "$HOME" "$XDG_RUNTIME_DIR" -mindepth 1 -not -type d)
 
 echo "-- with a display: answered, and no window"
 e2e_start_xvfb
-for option in --version --help --bogus; do
+for option in --version --help --bogus --find=heart; do
     "$exe" "$option" >/dev/null 2>&1 &
     pid=$!
     e2e_wait_gone "$pid" 10 || fail "$option is still running"

@@ -97,7 +97,7 @@ expect_exit_window() {
     }
     wait_until 10 exit_window_shown || fail "$how: no exit window in place of the main window"
     exit_window=$(visible_windows)
-    [[ $(xdotool getwindowname "$exit_window") == "Quarvel v1.65" ]] ||
+    [[ $(xdotool getwindowname "$exit_window") == "$QUARVEL_TITLE" ]] ||
         fail "$how: the window shown is not the exit window"
     sleep 1
     process_ended && fail "$how: the program ended instead of showing the exit window"

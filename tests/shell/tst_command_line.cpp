@@ -17,6 +17,13 @@ QStringList args(std::initializer_list<const char*> list) {
 
 const QString versionLine = QStringLiteral("Quarvel " QUARVEL_VERSION "\n");
 
+// Stands in for the catalogue's search: one query finds two stones, any other nothing.
+QStringList fakeFind(QStringView query) {
+    if (query == u"insomnia, anger")
+        return {QStringLiteral("Topaz\t1\tInsomnia"), QStringLiteral("Pearl\t1\tAnger")};
+    return {};
+}
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -73,12 +80,31 @@ private Q_SLOTS:
                 "quarvel: Unknown option 'rose quartz'. Try 'quarvel --help'.\n");
         mistake("named as started", args({"/opt/bin/quarvel-test", "--bogus"}),
                 "quarvel-test: Unknown option 'bogus'. Try 'quarvel-test --help'.\n");
+        mistake("--find without its text", args({"quarvel", "--find"}),
+                "quarvel: Missing value after '--find'. Try 'quarvel --help'.\n");
+
+        // The search in a terminal: the ranked stones on stdout, or one line on stderr.
+        QTest::newRow("--find ranks the stones")
+            << args({"quarvel", "--find", "insomnia, anger"}) << true << 0 << false
+            << QStringLiteral("Topaz\t1\tInsomnia\nPearl\t1\tAnger\n");
+        QTest::newRow("--find= as well")
+            << args({"quarvel", "--find=insomnia, anger"}) << true << 0 << false
+            << QStringLiteral("Topaz\t1\tInsomnia\nPearl\t1\tAnger\n");
+        QTest::newRow("--find with nothing served")
+            << args({"quarvel", "--find", "jade"}) << true << 1 << true
+            << QStringLiteral("quarvel: no stone serves what \"jade\" names.\n");
+        QTest::newRow("--find with line breaks, one line")
+            << args({"quarvel", "--find", "a\nb"}) << true << 1 << true
+            << QStringLiteral("quarvel: no stone serves what \"a b\" names.\n");
+        QTest::newRow("--version wins over --find")
+            << args({"quarvel", "--find", "insomnia", "--version"}) << true << 0 << false
+            << versionLine;
     }
     void replies() {
         QFETCH(QStringList, arguments);
         QFETCH(bool, answered);
 
-        const auto reply = shell::replyToCommandLine(arguments);
+        const auto reply = shell::replyToCommandLine(arguments, fakeFind);
         QCOMPARE(reply.has_value(), answered);
         if (!answered)
             return;
@@ -105,7 +131,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QString, usage);
 
-        const auto reply = shell::replyToCommandLine(arguments);
+        const auto reply = shell::replyToCommandLine(arguments, fakeFind);
         QVERIFY(reply);
         QCOMPARE(reply->status, 0);
         QCOMPARE(reply->toStderr, false);
@@ -116,6 +142,8 @@ private Q_SLOTS:
         QVERIFY(!lines.filter(QRegularExpression(QStringLiteral("^  -h, --help +\\S"))).isEmpty());
         QVERIFY(
             !lines.filter(QRegularExpression(QStringLiteral("^  -v, --version +\\S"))).isEmpty());
+        QVERIFY(
+            !lines.filter(QRegularExpression(QStringLiteral("^  --find <TEXT> +\\S"))).isEmpty());
         for (const char* hidden : {"platform", "style", "session", "reverse"})
             QVERIFY2(!reply->text.contains(QLatin1String(hidden)), hidden);
     }
