@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace quarvel::platform::ini {
 
 namespace {
@@ -146,116 +148,171 @@ QString asText(const QString& value) {
     return value.startsWith(QLatin1String("@@")) ? value.sliced(1) : value;
 }
 
+// The escapes of one letter: as QSettings reads them, and which of them it writes.
+struct SimpleEscape {
+    char letter;
+    char16_t code;
+    bool written;
+};
+constexpr SimpleEscape kSimpleEscapes[] = {
+    {'a', '\a', true},  {'b', '\b', true}, {'f', '\f', true},  {'n', '\n', true},
+    {'r', '\r', true},  {'t', '\t', true}, {'v', '\v', true},  {'"', '"', true},
+    {'\\', '\\', true}, {'?', '?', false}, {'\'', '\'', false}};
+
 // A value as QSettings reads it into a string: blanks around it dropped unless quoted or escaped,
 // backslash escapes, quotes, and unquoted commas that split it into a list.
-QString unescapedValue(QByteArrayView v) {
-    QStringList items;
-    bool isList = false;
-    bool cutShort = false; // the text ended inside an escape: nothing is trimmed then
-    bool inQuotes = false;
-    bool quoted = false;
-    QString current;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    qsizetype chopLimit = 0; // blanks before this index came from escapes or quotes and stay
-    qsizetype i = 0;
-    const qsizetype size = v.size();
-    const auto skipBlanks = [&] {
-        while (i < size && isBlank(v[i]))
-            ++i;
-        chopLimit = current.size();
-    };
-    // Appends an escape's code and goes on as after any escape.
-    const auto appendCode = [&](char16_t code) {
-        current += QChar(code);
-        chopLimit = current.size();
-    };
+class ValueReader {
+public:
+    explicit ValueReader(QByteArrayView bytes)
+        : v(bytes) {}
 
-    skipBlanks();
-    while (i < size) {
-        const char c = v[i];
-        if (c == '\\') {
-            if (++i >= size) {
-                cutShort = true;
-                break;
-            }
-            const char e = v[i++];
-            static constexpr char simple[][2] = {
-                {'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
-                {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
-            bool done = false;
-            for (const auto& pair : simple) {
-                if (e == pair[0]) {
-                    appendCode(static_cast<char16_t>(pair[1]));
-                    done = true;
-                    break;
-                }
-            }
-            if (done)
-                continue;
-            if (e == 'x' || octalValue(e) >= 0) {
-                const bool hex = e == 'x';
-                if (hex && i >= size) {
-                    cutShort = true;
-                    break;
-                }
-                if (hex && hexValue(v[i]) < 0) {
-                    chopLimit = current.size();
-                    continue;
-                }
-                char16_t code = hex ? 0 : static_cast<char16_t>(octalValue(e));
-                int digit;
-                while (i < size && (digit = hex ? hexValue(v[i]) : octalValue(v[i])) >= 0) {
-                    code = static_cast<char16_t>((code << (hex ? 4 : 3)) + digit);
-                    ++i;
-                }
-                if (i >= size) {
-                    current += QChar(code);
-                    cutShort = true;
-                    break;
-                }
-                appendCode(code);
-                continue;
-            }
-            // A line continuation, or an unknown escape, which is dropped.
-            if (isLineBreak(e) && i < size && isLineBreak(v[i]) && v[i] != e)
-                ++i;
-            chopLimit = current.size();
-            continue;
+    QString read() {
+        skipBlanks();
+        while (i < v.size() && !cutShort) {
+            const char c = v[i];
+            if (c == '\\')
+                readEscape();
+            else if (c == '"')
+                readQuote();
+            else if (c == ',' && !inQuotes)
+                readComma();
+            else
+                readRun();
         }
-        if (c == '"') {
-            ++i;
-            quoted = true;
-            inQuotes = !inQuotes;
-            if (!inQuotes)
-                skipBlanks();
-            continue;
-        }
-        if (c == ',' && !inQuotes) {
-            if (!quoted)
-                chopTrailingBlanks(current, chopLimit);
-            isList = true;
-            items.append(current);
-            current.clear();
-            quoted = false;
-            ++i;
-            skipBlanks();
-            continue;
-        }
-        qsizetype j = i + 1;
-        while (j < size && v[j] != '\\' && v[j] != '"' && v[j] != ',')
-            ++j;
-        current += utf8(v.sliced(i, j - i));
-        i = j;
-    }
-    if (!cutShort && !quoted)
-        chopTrailingBlanks(current, chopLimit);
-    if (isList) {
+        if (!cutShort && !quoted)
+            chopTrailingBlanks(current, chopLimit);
+        if (!isList)
+            return asText(current);
         items.append(current);
         for (QString& item : items)
             item = asText(item);
         return items.join(QLatin1Char(','));
     }
-    return asText(current);
+
+private:
+    void skipBlanks() {
+        while (i < v.size() && isBlank(v[i]))
+            ++i;
+        chopLimit = current.size();
+    }
+    // An escape's character, and blanks before it stay.
+    void appendCode(char16_t code) {
+        current += QChar(code);
+        chopLimit = current.size();
+    }
+    void readEscape() {
+        if (++i >= v.size()) {
+            cutShort = true; // the text ended inside an escape: nothing is trimmed then
+            return;
+        }
+        const char e = v[i++];
+        for (const SimpleEscape& simple : kSimpleEscapes)
+            if (e == simple.letter)
+                return appendCode(simple.code);
+        if (e == 'x' || octalValue(e) >= 0)
+            return readNumericEscape(e);
+        // A line continuation, or an unknown escape, which is dropped.
+        if (isLineBreak(e) && i < v.size() && isLineBreak(v[i]) && v[i] != e)
+            ++i;
+        chopLimit = current.size();
+    }
+    void readNumericEscape(char e) {
+        const bool hex = e == 'x';
+        if (hex && i >= v.size()) {
+            cutShort = true;
+            return;
+        }
+        if (hex && hexValue(v[i]) < 0) {
+            chopLimit = current.size();
+            return;
+        }
+        char16_t code = hex ? 0 : static_cast<char16_t>(octalValue(e));
+        int digit;
+        while (i < v.size() && (digit = hex ? hexValue(v[i]) : octalValue(v[i])) >= 0) {
+            code = static_cast<char16_t>((code << (hex ? 4 : 3)) + digit);
+            ++i;
+        }
+        if (i >= v.size()) {
+            current += QChar(code);
+            cutShort = true;
+            return;
+        }
+        appendCode(code);
+    }
+    void readQuote() {
+        ++i;
+        quoted = true;
+        inQuotes = !inQuotes;
+        if (!inQuotes)
+            skipBlanks();
+    }
+    void readComma() {
+        if (!quoted)
+            chopTrailingBlanks(current, chopLimit);
+        isList = true;
+        items.append(current);
+        current.clear();
+        quoted = false;
+        ++i;
+        skipBlanks();
+    }
+    // Plain text up to the next character with a meaning.
+    void readRun() {
+        qsizetype j = i + 1;
+        while (j < v.size() && v[j] != '\\' && v[j] != '"' && v[j] != ',')
+            ++j;
+        current += utf8(v.sliced(i, j - i));
+        i = j;
+    }
+
+    QByteArrayView v;
+    qsizetype i = 0;
+    QString current;
+    QStringList items;
+    QStringDecoder utf8{QStringDecoder::Utf8};
+    qsizetype chopLimit = 0; // blanks before this index came from escapes or quotes and stay
+    bool isList = false;
+    bool cutShort = false;
+    bool inQuotes = false;
+    bool quoted = false;
+};
+
+QString unescapedValue(QByteArrayView v) {
+    return ValueReader(v).read();
+}
+
+// One character of a text value as QSettings writes it. After a numeric escape a hex digit must
+// be escaped too, or it would be read as part of that escape.
+void appendEscaped(QByteArray& out, QStringView text, qsizetype& i, bool& escapeHexNext) {
+    const char16_t c = text[i].unicode();
+    if (escapeHexNext && isHexDigit(c)) {
+        out += "\\x" + QByteArray::number(c, 16);
+        return;
+    }
+    escapeHexNext = false;
+    if (c == 0) {
+        out += "\\0";
+        escapeHexNext = true;
+        return;
+    }
+    for (const SimpleEscape& simple : kSimpleEscapes) {
+        if (simple.written && c == simple.code) {
+            out += '\\';
+            out += simple.letter;
+            return;
+        }
+    }
+    if (c < 0x20) {
+        out += "\\x" + QByteArray::number(c, 16);
+        escapeHexNext = true;
+    } else if (c < 0x7F) {
+        out += static_cast<char>(c);
+    } else {
+        const bool pair =
+            QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        out += text.sliced(i, pair ? 2 : 1).toUtf8();
+        i += pair ? 1 : 0;
+    }
 }
 
 struct Scan {
@@ -336,63 +393,12 @@ QByteArray escapedValue(const QString& value) {
         text.prepend(QLatin1Char('@'));
     QByteArray result;
     result.reserve(text.size() * 2);
-    bool needsQuotes = false;
-    bool escapeHexNext = false; // after a numeric escape, a digit would be read as part of it
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c == ';' || c == ',' || c == '=')
-            needsQuotes = true;
-        if (escapeHexNext && isHexDigit(c)) {
-            result += "\\x" + QByteArray::number(c, 16);
-            continue;
-        }
-        escapeHexNext = false;
-        switch (c) {
-        case 0:
-            result += "\\0";
-            escapeHexNext = true;
-            break;
-        case '\a':
-            result += "\\a";
-            break;
-        case '\b':
-            result += "\\b";
-            break;
-        case '\f':
-            result += "\\f";
-            break;
-        case '\n':
-            result += "\\n";
-            break;
-        case '\r':
-            result += "\\r";
-            break;
-        case '\t':
-            result += "\\t";
-            break;
-        case '\v':
-            result += "\\v";
-            break;
-        case '"':
-        case '\\':
-            result += '\\';
-            result += static_cast<char>(c);
-            break;
-        default:
-            if (c < 0x20) {
-                result += "\\x" + QByteArray::number(c, 16);
-                escapeHexNext = true;
-            } else if (c < 0x7F) {
-                result += static_cast<char>(c);
-            } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
-                       text.at(i + 1).isLowSurrogate()) {
-                result += text.sliced(i, 2).toUtf8();
-                ++i;
-            } else {
-                result += QString(QChar(c)).toUtf8();
-            }
-        }
-    }
+    bool escapeHexNext = false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        appendEscaped(result, text, i, escapeHexNext);
+    const bool needsQuotes = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char(';') || c == QLatin1Char(',') || c == QLatin1Char('=');
+    });
     if (needsQuotes || result.startsWith(' ') || result.endsWith(' '))
         result = '"' + result + '"';
     return result;

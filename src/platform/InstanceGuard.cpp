@@ -136,80 +136,96 @@ FileLockInstanceGuard::~FileLockInstanceGuard() {
 bool FileLockInstanceGuard::previousInstanceRunning() {
     if (m_state >= 0)
         return m_state == 1;
-
-    const QString own = m_program + QLatin1Char('-') + QString::number(::getuid());
-    const QByteArray lockName = QFile::encodeName(own + QLatin1String(".lock"));
     QStringList problems;
+    if (lockInRuntimeFolder(problems))
+        return m_state == 1;
+    for (const QString& parent : m_places.privateParents)
+        if (lockInPrivateFolder(parent, problems))
+            return m_state == 1;
+    return startUnguarded(problems);
+}
 
-    // True once this place decided the answer.
-    const auto lockIn = [&](int dirFd, const QString& dir) {
-        QString why;
-        const int fd = openLockFile(dirFd, lockName, why);
-        const QString path = dir + QLatin1Char('/') + QFile::decodeName(lockName);
-        if (fd < 0) {
-            problems << printable(path) + QStringLiteral(": ") + why;
-            return false;
-        }
-        int rc;
-        do {
-            rc = ::flock(fd, LOCK_EX | LOCK_NB);
-        } while (rc != 0 && errno == EINTR);
-        if (rc != 0 && errno != EWOULDBLOCK) {
-            problems << printable(path) + QStringLiteral(": ") + errorText(errno);
-            ::close(fd);
-            return false;
-        }
-        m_lockPath = path;
-        if (rc == 0) {
-            m_fd = fd;
-            m_state = 0;
-        } else {
-            ::close(fd);
-            m_state = 1;
-        }
-        return true;
-    };
+QString FileLockInstanceGuard::ownName() const {
+    return m_program + QLatin1Char('-') + QString::number(::getuid());
+}
 
+bool FileLockInstanceGuard::lockIn(int dirFd, const QString& dir, QStringList& problems) {
+    const QByteArray lockName = QFile::encodeName(ownName() + QLatin1String(".lock"));
+    const QString path = dir + QLatin1Char('/') + QFile::decodeName(lockName);
+    QString why;
+    const int fd = openLockFile(dirFd, lockName, why);
+    if (fd < 0) {
+        problems << printable(path) + QStringLiteral(": ") + why;
+        return false;
+    }
+    int rc;
+    do {
+        rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0 && errno != EWOULDBLOCK) {
+        problems << printable(path) + QStringLiteral(": ") + errorText(errno);
+        ::close(fd);
+        return false;
+    }
+    m_lockPath = path;
+    if (rc == 0) {
+        m_fd = fd;
+        m_state = 0;
+    } else {
+        ::close(fd);
+        m_state = 1;
+    }
+    return true;
+}
+
+bool FileLockInstanceGuard::lockInRuntimeFolder(QStringList& problems) {
     const QString& runtime = m_places.runtimeDir;
     if (runtime.isEmpty()) {
         problems << QStringLiteral("$XDG_RUNTIME_DIR is not set");
-    } else if (!QDir::isAbsolutePath(runtime)) {
+        return false;
+    }
+    if (!QDir::isAbsolutePath(runtime)) {
         problems << printable(runtime) + QStringLiteral(": not an absolute path");
-    } else {
-        QString why;
-        const Fd dir(openOwnFolder(AT_FDCWD, QFile::encodeName(runtime), why));
-        if (dir.get() < 0)
-            problems << printable(runtime) + QStringLiteral(": ") + why;
-        else if (lockIn(dir.get(), runtime))
-            return m_state == 1;
+        return false;
     }
+    QString why;
+    const Fd dir(openOwnFolder(AT_FDCWD, QFile::encodeName(runtime), why));
+    if (dir.get() < 0) {
+        problems << printable(runtime) + QStringLiteral(": ") + why;
+        return false;
+    }
+    return lockIn(dir.get(), runtime, problems);
+}
 
+bool FileLockInstanceGuard::lockInPrivateFolder(const QString& parent, QStringList& problems) {
+    const QString own = ownName();
+    const QString folder = parent + QLatin1Char('/') + own;
+    const QByteArray parentName = QFile::encodeName(parent);
     const QByteArray folderName = QFile::encodeName(own);
-    for (const QString& parent : m_places.privateParents) {
-        const QString folder = parent + QLatin1Char('/') + own;
-        const QByteArray parentName = QFile::encodeName(parent);
-        if (::mkdir(parentName.constData(), 0700) != 0 && errno != EEXIST) {
-            problems << printable(parent) + QStringLiteral(": ") + errorText(errno);
-            continue;
-        }
-        const Fd parentFd(::open(parentName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (parentFd.get() < 0) {
-            problems << printable(parent) + QStringLiteral(": ") + errorText(errno);
-            continue;
-        }
-        if (::mkdirat(parentFd.get(), folderName.constData(), 0700) != 0 && errno != EEXIST) {
-            problems << printable(folder) + QStringLiteral(": ") + errorText(errno);
-            continue;
-        }
-        QString why;
-        const Fd dir(openOwnFolder(parentFd.get(), folderName, why));
-        if (dir.get() < 0)
-            problems << printable(folder) + QStringLiteral(": ") + why;
-        else if (lockIn(dir.get(), folder))
-            return m_state == 1;
+    if (::mkdir(parentName.constData(), 0700) != 0 && errno != EEXIST) {
+        problems << printable(parent) + QStringLiteral(": ") + errorText(errno);
+        return false;
     }
+    const Fd parentFd(::open(parentName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (parentFd.get() < 0) {
+        problems << printable(parent) + QStringLiteral(": ") + errorText(errno);
+        return false;
+    }
+    if (::mkdirat(parentFd.get(), folderName.constData(), 0700) != 0 && errno != EEXIST) {
+        problems << printable(folder) + QStringLiteral(": ") + errorText(errno);
+        return false;
+    }
+    QString why;
+    const Fd dir(openOwnFolder(parentFd.get(), folderName, why));
+    if (dir.get() < 0) {
+        problems << printable(folder) + QStringLiteral(": ") + why;
+        return false;
+    }
+    return lockIn(dir.get(), folder, problems);
+}
 
-    // Nowhere safe to lock: better two copies than a user shut out of the program.
+// Nowhere safe to lock: better two copies than a user shut out of the program.
+bool FileLockInstanceGuard::startUnguarded(const QStringList& problems) {
     m_state = 0;
     const QString line = printable(m_program) +
                          QStringLiteral(": starting without the check for another running copy, "

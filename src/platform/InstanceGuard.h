@@ -47,6 +47,13 @@ public:
     QString lockPath() const { return m_lockPath; }
 
 private:
+    // Each true once the place has decided the answer; else a line in problems says why not.
+    bool lockIn(int dirFd, const QString& dir, QStringList& problems);
+    bool lockInRuntimeFolder(QStringList& problems);
+    bool lockInPrivateFolder(const QString& parent, QStringList& problems);
+    bool startUnguarded(const QStringList& problems);
+    QString ownName() const;
+
     QString m_program;
     Places m_places;
     QString m_lockPath;

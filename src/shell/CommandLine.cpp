@@ -48,6 +48,34 @@ CommandLineReply findReply(const QString& program, const QString& query, const F
     return {0, lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), false};
 }
 
+// The program's own options, and the toolkit's unlisted.
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and exit.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the program's version and exit.")};
+    QCommandLineOption find{
+        QStringLiteral("find"),
+        QStringLiteral("Print the stones that serve what TEXT names (several ailments, organs or "
+                       "stones separated by commas), best first, one a line: the stone, a tab, how "
+                       "many of the terms it serves, a tab, the entries it serves joined by "
+                       "\"; \". Exits with status 1 when no stone serves any of them."),
+        QStringLiteral("TEXT")};
+
+    explicit Options(QCommandLineParser& parser) {
+        // As QApplication reads its own options: -style and --style alike.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(QStringLiteral(
+            "A desktop reference on crystal healing: look up a crystal or gemstone, or\n"
+            "a disease, a mental condition or an organ to see which stones are held\n"
+            "to help it."));
+        parser.addOption(help);
+        parser.addOption(version);
+        parser.addOption(find);
+        addToolkitOptions(parser);
+    }
+};
+
 } // namespace
 
 std::optional<CommandLineReply> replyToCommandLine(const QStringList& arguments,
@@ -56,35 +84,13 @@ std::optional<CommandLineReply> replyToCommandLine(const QStringList& arguments,
     if (arguments.isEmpty())
         return std::nullopt;
     const QString program = programName(arguments);
-
     QCommandLineParser parser;
-    // As QApplication reads its own options: -style and --style alike.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("A desktop reference on crystal healing: look up a crystal or gemstone, or\n"
-                       "a disease, a mental condition or an organ to see which stones are held\n"
-                       "to help it."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the program's version and exit."));
-    const QCommandLineOption findOption(
-        QStringLiteral("find"),
-        QStringLiteral("Print the stones that serve what TEXT names (several ailments, organs or "
-                       "stones separated by commas), best first, one a line: the stone, a tab, how "
-                       "many of the terms it serves, a tab, the entries it serves joined by "
-                       "\"; \". Exits with status 1 when no stone serves any of them."),
-        QStringLiteral("TEXT"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(findOption);
-    addToolkitOptions(parser);
-
+    const Options options(parser);
     if (!parser.parse(arguments))
         return usageError(program, parser.errorText());
-    if (parser.isSet(version))
+    if (parser.isSet(options.version))
         return CommandLineReply{0, QStringLiteral("Quarvel " QUARVEL_VERSION "\n")};
-    if (parser.isSet(help)) {
+    if (parser.isSet(options.help)) {
         // Qt's usage line names the executable only once an application object exists.
         const QString usage = QStringLiteral("Usage: %1 [options]\n").arg(program);
         return CommandLineReply{0, usage + parser.helpText().section(QLatin1Char('\n'), 1)};
@@ -93,8 +99,8 @@ std::optional<CommandLineReply> replyToCommandLine(const QStringList& arguments,
         return usageError(program, QStringLiteral("Unexpected argument '%1'.")
                                        .arg(parser.positionalArguments().constFirst()));
     }
-    if (parser.isSet(findOption))
-        return findReply(program, parser.value(findOption), find);
+    if (parser.isSet(options.find))
+        return findReply(program, parser.value(options.find), find);
     return std::nullopt;
 }
 
