@@ -147,14 +147,15 @@ std::vector<double> timeIt(const std::function<void(int)>& prepare,
     return samples;
 }
 
-void reportPick(const char* figure, const std::vector<double>& samples) {
+void reportPick(const char* figure, const std::vector<double>& samples,
+                double budgetUs = kPickBudgetUs, bool sane = true) {
     const double median = quantile(samples, 0.5);
     report(figure,
            QStringLiteral("median %1 us (p10 %2, p90 %3)")
                .arg(median, 0, 'f', 1)
                .arg(quantile(samples, 0.1), 0, 'f', 1)
                .arg(quantile(samples, 0.9), 0, 'f', 1),
-           QStringLiteral("<= %1 us").arg(kPickBudgetUs, 0, 'f', 0), median <= kPickBudgetUs);
+           QStringLiteral("<= %1 us").arg(budgetUs, 0, 'f', 0), median <= budgetUs && sane);
 }
 
 void timeNext(Driver& d) {
@@ -227,14 +228,8 @@ void timeFind() {
                });
     if (catalogue::findLines(typed).size() != 6)
         fail("\"insomnia, headaches\" did not rank six stones");
-    const double median = quantile(samples, 0.5);
-    report("Find search per keystroke, \"insomnia, headaches\"",
-           QStringLiteral("median %1 us (p10 %2, p90 %3)")
-               .arg(median, 0, 'f', 1)
-               .arg(quantile(samples, 0.1), 0, 'f', 1)
-               .arg(quantile(samples, 0.9), 0, 'f', 1),
-           QStringLiteral("<= %1 us").arg(kFindBudgetUs, 0, 'f', 0),
-           median <= kFindBudgetUs && found > 0);
+    reportPick("Find search per keystroke, \"insomnia, headaches\"", samples, kFindBudgetUs,
+               found > 0);
 }
 
 // A keystroke in the Find window, as it types "insomnia, headaches" again and again: the key
@@ -259,14 +254,7 @@ void timeFindWindow() {
         [&](int i) { QTest::keyClick(field, typed.at(i % count).toLatin1()); });
     if (field->text().isEmpty() || stones->topLevelItemCount() == 0)
         fail("typing in the Find window listed no stones");
-    const double median = quantile(samples, 0.5);
-    report("Find window, one keystroke (search and both lists)",
-           QStringLiteral("median %1 us (p10 %2, p90 %3)")
-               .arg(median, 0, 'f', 1)
-               .arg(quantile(samples, 0.1), 0, 'f', 1)
-               .arg(quantile(samples, 0.9), 0, 'f', 1),
-           QStringLiteral("<= %1 us").arg(kFindWindowBudgetUs, 0, 'f', 0),
-           median <= kFindWindowBudgetUs);
+    reportPick("Find window, one keystroke (search and both lists)", samples, kFindWindowBudgetUs);
 }
 
 void nextBackCycles(Driver& d, int cycles) {

@@ -27,16 +27,6 @@ fail() {
     exit 1
 }
 
-# Polls a command until it succeeds or the seconds run out.
-wait_until() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
 openbox >"$E2E_TMP/openbox.log" 2>&1 &
 E2E_PIDS+=("$!")
 wait_until 20 wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
@@ -61,18 +51,6 @@ program_processes() {
         [[ $(readlink "$p/exe" 2>/dev/null) == "$exe" ]] || continue
         tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qxF "HOME=$HOME" && echo "${p#/proc/}"
     done
-}
-# Windows from bottom to top, as the window manager stacks them.
-stacking() {
-    local id
-    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'); do
-        printf '%d\n' "$id"
-    done
-}
-above() { # is window $1 stacked above window $2?
-    local order
-    order=$(stacking | grep -nxE "$1|$2" | cut -d: -f2 | tr '\n' ' ')
-    [[ $order == "$2 $1 " ]]
 }
 
 main=

@@ -84,3 +84,26 @@ e2e_wait_gone() {
 }
 
 e2e_alive() { kill -0 "$1" 2>/dev/null; }
+
+# Polls a command until it succeeds or $1 seconds run out.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# Windows from bottom to top, as the window manager stacks them.
+stacking() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'); do
+        printf '%d\n' "$id"
+    done
+}
+above() { # is window $1 stacked above window $2?
+    local order
+    order=$(stacking | grep -nxE "$1|$2" | cut -d: -f2 | tr '\n' ' ')
+    [[ $order == "$2 $1 " ]]
+}

@@ -14,15 +14,6 @@ export NO_AT_BRIDGE=1
 unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
 e2e_start_xvfb
 
-wait_until() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
 openbox >"$E2E_TMP/openbox.log" 2>&1 &
 wait_until 20 wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
 
@@ -30,13 +21,6 @@ wait_until 20 wmctrl -m >/dev/null 2>&1 || fail "the window manager did not star
 pid=$!
 main=$(e2e_wait_window "$QUARVEL_TITLE") || fail "the main window did not map"
 
-# Windows from bottom to top, as the window manager stacks them.
-stacking() {
-    local id
-    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'); do
-        printf '%d\n' "$id"
-    done
-}
 # The program's message box showing now: its one window titled "Quarvel".
 message_box() { xdotool search --all --onlyvisible --pid "$pid" --name '^Quarvel$' 2>/dev/null | head -n1; }
 has_message_box() { [[ -n $(message_box) ]]; }
@@ -44,12 +28,11 @@ no_message_box() { [[ -z $(message_box) ]]; }
 
 # Waits for the box, checks that it is above window $1 and has the keyboard, then answers it.
 expect_box_above() {
-    local owner=$1 how=$2 box order
+    local owner=$1 how=$2 box
     wait_until 10 has_message_box || fail "$how: no message box came up"
     box=$(message_box)
     sleep 0.3
-    order=$(stacking | grep -nxE "$box|$owner" | cut -d: -f2 | tr '\n' ' ')
-    [[ $order == "$owner $box " ]] || fail "$how: the message box is not above its window"
+    above "$box" "$owner" || fail "$how: the message box is not above its window"
     [[ $(xdotool getwindowfocus -f) == "$box" ]] || fail "$how: the message box has no keyboard"
     # Enter goes to the box, not to the window beneath it.
     xdotool key Return
