@@ -2,6 +2,8 @@
 # Installs whatever the build and the tests need that this Debian or Ubuntu machine lacks.
 # --tests adds the end-to-end tools, Clang for the sanitizer build, and what the package test
 # needs to build, check and lint the .deb (debian/control's Build-Depends are in the first list).
+# --windows adds the MinGW-w64 cross compiler, the tools that build the Windows installer and zip,
+# and Wine with what its tests need.
 set -euo pipefail
 
 packages=(
@@ -9,12 +11,24 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     fonts-dejavu-core
 )
-if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb xauth xdotool x11-utils imagemagick python3 python3-pyatspi at-spi2-core dbus
-        openbox wmctrl desktop-file-utils appstream dpkg-dev
-        clang
-        git build-essential debhelper lintian devscripts man-db)
-fi
+for option in "$@"; do
+    case "$option" in
+    --tests)
+        packages+=(xvfb xauth xdotool x11-utils imagemagick python3 python3-pyatspi at-spi2-core dbus
+            openbox wmctrl desktop-file-utils appstream dpkg-dev
+            clang
+            git build-essential debhelper lintian devscripts man-db)
+        ;;
+    --windows)
+        packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev perl python3
+            nsis zip unzip wine64 xvfb xauth xdotool x11-utils imagemagick openbox)
+        ;;
+    *)
+        echo "deps.sh: unknown option $option" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,5 +39,5 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+$sudo apt-get -o DPkg::Lock::Timeout=900 update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
