@@ -4,8 +4,8 @@
 
 #include "FakeServices.h"
 #include "catalogue/Find.h"
-#include "ui/aux/frmFind.h"
-#include "ui/main/frmMain.h"
+#include "ui/aux/FindWindow.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -78,10 +78,10 @@ void settle() {
 
 struct Driver {
     testing::FakeServices fakes;
-    std::unique_ptr<ui::frmMain> window;
+    std::unique_ptr<ui::MainWindow> window;
 
     Driver() {
-        window = std::make_unique<ui::frmMain>(fakes.services);
+        window = std::make_unique<ui::MainWindow>(fakes.services);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             fail("the main window was never exposed");
@@ -235,7 +235,7 @@ void timeFind() {
 // A keystroke in the Find window, as it types "insomnia, headaches" again and again: the key
 // event, the search and both lists filled anew. Painting follows untimed, as for the picks.
 void timeFindWindow() {
-    ui::frmFind find;
+    ui::FindWindow find;
     find.show();
     if (!QTest::qWaitForWindowExposed(&find))
         fail("the Find window was never exposed");

@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
     platform::QtMessageBoxes messages;
     platform::DesktopBrowser browser;
     platform::FileLockInstanceGuard instance;
-    platform::QtSettingsStore settings;
+    platform::UserSettingsStore settings;
     platform::SystemClock clock;
     platform::TimerSeededRandom random;
     platform::RealProcess process;

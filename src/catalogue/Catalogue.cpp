@@ -4,25 +4,9 @@
 
 #include <QPixmapCache>
 
-#include <span>
-
 namespace quarvel::catalogue {
 
 namespace {
-
-std::span<const std::u16string_view> names(Table table) {
-    switch (table) {
-    case Table::Stones:
-        return kStoneNames;
-    case Table::Diseases:
-        return kDiseaseNames;
-    case Table::Illnesses:
-        return kIllnessNames;
-    case Table::Organs:
-        return kOrganNames;
-    }
-    return {};
-}
 
 template <typename List> QStringList texts(const List& list) {
     QStringList out;
@@ -32,25 +16,14 @@ template <typename List> QStringList texts(const List& list) {
     return out;
 }
 
-template <std::size_t N>
-QStringList stonesFor(Table table, const std::array<StoneRefs, N>& relation, QStringView name) {
-    QStringList stones;
-    if (const auto i = position(table, name)) {
-        stones.reserve(static_cast<qsizetype>(relation[*i].size()));
-        for (const Stone stone : relation[*i])
-            stones.append(stoneName(stone));
-    }
-    return stones;
-}
-
 } // namespace
 
 QStringList entries(Table table) {
-    return texts(names(table));
+    return texts(tableInfo(table).entries);
 }
 
 std::optional<std::size_t> position(Table table, QStringView name) {
-    const auto list = names(table);
+    const auto list = tableInfo(table).entries;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (QStringView(list[i]) == name)
             return i;
@@ -70,16 +43,15 @@ std::optional<Profile> stoneProfile(QStringView name) {
                    texts(profile.illnesses), texts(profile.organs)};
 }
 
-QStringList ListStonesForOrgan(QStringView organ) {
-    return stonesFor(Table::Organs, kOrganStones, organ);
-}
-
-QStringList ListStonesForIllness(QStringView illness) {
-    return stonesFor(Table::Illnesses, kIllnessStones, illness);
-}
-
-QStringList ListStonesForDisease(QStringView disease) {
-    return stonesFor(Table::Diseases, kDiseaseStones, disease);
+QStringList stonesServing(Table table, QStringView name) {
+    const std::span<const StonesServing> lookup = tableInfo(table).lookup;
+    QStringList stones;
+    if (const auto i = position(table, name); i && *i < lookup.size()) {
+        stones.reserve(static_cast<qsizetype>(lookup[*i].stones.size()));
+        for (const Stone stone : lookup[*i].stones)
+            stones.append(stoneName(stone));
+    }
+    return stones;
 }
 
 QPixmap stonePicture(Stone stone) {

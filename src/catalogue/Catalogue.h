@@ -10,12 +10,44 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
+#include <span>
 
 namespace quarvel::catalogue {
 
-// The four tables a search runs over.
-enum class Table { Stones, Diseases, Illnesses, Organs };
+// The four tables a search runs over, in the order searches and found entries are listed in.
+enum class Table : std::uint8_t { Stones, Diseases, Illnesses, Organs };
+
+// What the program knows of one table.
+struct TableInfo {
+    Table table;
+    const char* name;
+    const char* kindName; // what one entry is: "Crystal", "Physical disease"...
+    std::span<const std::u16string_view> entries;
+    std::span<const StonesServing> lookup; // row i serves entry i; none for the stones
+};
+
+// clang-format off
+inline constexpr std::array<TableInfo, 4> kTables = {{
+    {Table::Stones, "Stones", "Crystal", kStoneNames, {}},
+    {Table::Diseases, "Diseases", "Physical disease", kDiseaseNames, kDiseaseStones},
+    {Table::Illnesses, "Illnesses", "Mental illness", kIllnessNames, kIllnessStones},
+    {Table::Organs, "Organs", "Organ / body part", kOrganNames, kOrganStones},
+}};
+// clang-format on
+
+consteval bool tablesInEnumOrder() {
+    for (std::size_t i = 0; i < kTables.size(); ++i)
+        if (kTables[i].table != static_cast<Table>(i))
+            return false;
+    return true;
+}
+static_assert(tablesInEnumOrder());
+
+constexpr const TableInfo& tableInfo(Table table) {
+    return kTables[static_cast<std::size_t>(table)];
+}
 
 // Every entry of a table, in table order. Entries are matched letter for letter, misspellings and
 // all, and two tables may hold the same text ("Stress").
@@ -39,10 +71,9 @@ struct Profile {
 // The profile of the stone whose name equals stoneName exactly; nothing for any other text.
 std::optional<Profile> stoneProfile(QStringView stoneName);
 
-// The stones that serve the entry equal to name, in stone order; empty for any other text.
-QStringList ListStonesForOrgan(QStringView organ);
-QStringList ListStonesForIllness(QStringView illness);
-QStringList ListStonesForDisease(QStringView disease);
+// The stones that serve the entry of table equal to name, in the order its row lists them; empty
+// for any other text and for the stones' own table.
+QStringList stonesServing(Table table, QStringView name);
 
 // The stone's picture, decoded on first use; a null pixmap when it does not load.
 QPixmap stonePicture(Stone stone);

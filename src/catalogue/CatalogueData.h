@@ -311,362 +311,369 @@ enum Stone : std::uint8_t {
 // The stones that serve one organ, condition or disease, in the order they are listed.
 using StoneRefs = SmallList<Stone, 9>;
 
+// One row of a lookup: the entry it belongs to, and that entry's stones.
+struct StonesServing {
+    std::u16string_view entry;
+    StoneRefs stones;
+};
+
 // What one stone is held to help, as its profile lists it. These texts are the profile's own:
 // some are spelled differently from the catalogue entry of the same meaning.
 struct StoneProfile {
+    Stone stone;
     SmallList<std::u16string_view, 8> diseases;
     SmallList<std::u16string_view, 7> illnesses;
     SmallList<std::u16string_view, 7> organs;
 };
 
 // clang-format off
-// Keyed by position in kOrganNames, kIllnessNames and kDiseaseNames.
-inline constexpr std::array<StoneRefs, kOrganCount> kOrganStones = {{
-    {RedJasper, Jasper}, // Ovaries
-    {RedJasper, TigerEye, Jasper}, // Prostrate Glands
-    {RedJasper, TigerEye, Carnelian, Jade, Jasper, Topaz, Citrine}, // Kidneys
-    {RedJasper}, // Bladder
-    {GreenAventurine, TigerEye, Carnelian, Jade, Topaz, Goldstone, Citrine}, // Gall Bladder
-    {GreenAventurine, Citrine}, // Spleen
-    {GreenAventurine, Carnelian, Goldstone}, // Pancreas
-    {Sodalite, Moonstone, Emerald}, // Reproductive System
-    {Sodalite, Amethyst, Emerald, Diamond, Azurite}, // Pineal Glands
-    {Hematite, Bloodstone}, // Pubic Bones
-    {Hematite}, // Legs And Feet
-    {Hematite, Bloodstone}, // Testicles
-    {Hematite, Bloodstone}, // Coccyx
-    {Moonstone, RoseQuartz, Sapphire, Malachite}, // Stomach
-    {RoseQuartz, Jade, Emerald, Ruby, Sapphire, Pearl, Coral, Malachite, Aquamarine}, // Heart
-    {RoseQuartz, Malachite}, // Lungs
-    {RoseQuartz, Malachite}, // Breasts
-    {RoseQuartz, Turquoise, Malachite, Chrysocolla}, // Shoulders
-    {RoseQuartz}, // Arms
-    {RoseQuartz, Goldstone, Malachite, Citrine}, // Liver
-    {Carnelian, Coral}, // Blood
-    {Carnelian}, // Adrenal Glands
-    {Jade, Turquoise, Chrysocolla, Aquamarine}, // Thymus
-    {Amethyst, Emerald, CatsEye, LapisLazuli}, // Eyes
-    {Amethyst, LapisLazuli}, // Temples
-    {Amethyst}, // Scalp
-    {Amethyst}, // Hair
-    {Bloodstone}, // Perineum
-    {Emerald, Diamond, Pearl, Coral, Peridot, CatsEye, Quartz, Selenite}, // Brain
-    {Emerald, Aquamarine}, // Lymph Nodes
-    {Ruby, Sapphire, CatsEye, Quartz}, // Pituitary Glands
-    {Diamond, Quartz, Selenite}, // Head
-    {Coral}, // Muscles
-    {Coral, Topaz}, // Thyroid
-    {Coral}, // Spine
-    {Coral}, // Bone & Tissue
-    {Peridot}, // Tongue
-    {Jasper}, // Sacrum
-    {Topaz, Goldstone, Citrine}, // Digestive System
-    {Topaz}, // Throat
-    {Topaz, Celestite}, // Neck
-    {Garnet}, // Root Chakra
-    {Azurite}, // Thyroid Gland
-    {Azurite}, // Temple
-    {Goldstone, Citrine}, // Solar Plexus
-    {Celestite}, // Hypothalamus
-    {Celestite}, // Ears
-    {Celestite}, // Jaw
-    {Citrine}, // Urinary System
+// Row i belongs to entry i of kOrganNames, kIllnessNames or kDiseaseNames (checked below).
+inline constexpr std::array<StonesServing, kOrganCount> kOrganStones = {{
+    {u"Ovaries", {RedJasper, Jasper}},
+    {u"Prostrate Glands", {RedJasper, TigerEye, Jasper}},
+    {u"Kidneys", {RedJasper, TigerEye, Carnelian, Jade, Jasper, Topaz, Citrine}},
+    {u"Bladder", {RedJasper}},
+    {u"Gall Bladder", {GreenAventurine, TigerEye, Carnelian, Jade, Topaz, Goldstone, Citrine}},
+    {u"Spleen", {GreenAventurine, Citrine}},
+    {u"Pancreas", {GreenAventurine, Carnelian, Goldstone}},
+    {u"Reproductive System", {Sodalite, Moonstone, Emerald}},
+    {u"Pineal Glands", {Sodalite, Amethyst, Emerald, Diamond, Azurite}},
+    {u"Pubic Bones", {Hematite, Bloodstone}},
+    {u"Legs And Feet", {Hematite}},
+    {u"Testicles", {Hematite, Bloodstone}},
+    {u"Coccyx", {Hematite, Bloodstone}},
+    {u"Stomach", {Moonstone, RoseQuartz, Sapphire, Malachite}},
+    {u"Heart", {RoseQuartz, Jade, Emerald, Ruby, Sapphire, Pearl, Coral, Malachite, Aquamarine}},
+    {u"Lungs", {RoseQuartz, Malachite}},
+    {u"Breasts", {RoseQuartz, Malachite}},
+    {u"Shoulders", {RoseQuartz, Turquoise, Malachite, Chrysocolla}},
+    {u"Arms", {RoseQuartz}},
+    {u"Liver", {RoseQuartz, Goldstone, Malachite, Citrine}},
+    {u"Blood", {Carnelian, Coral}},
+    {u"Adrenal Glands", {Carnelian}},
+    {u"Thymus", {Jade, Turquoise, Chrysocolla, Aquamarine}},
+    {u"Eyes", {Amethyst, Emerald, CatsEye, LapisLazuli}},
+    {u"Temples", {Amethyst, LapisLazuli}},
+    {u"Scalp", {Amethyst}},
+    {u"Hair", {Amethyst}},
+    {u"Perineum", {Bloodstone}},
+    {u"Brain", {Emerald, Diamond, Pearl, Coral, Peridot, CatsEye, Quartz, Selenite}},
+    {u"Lymph Nodes", {Emerald, Aquamarine}},
+    {u"Pituitary Glands", {Ruby, Sapphire, CatsEye, Quartz}},
+    {u"Head", {Diamond, Quartz, Selenite}},
+    {u"Muscles", {Coral}},
+    {u"Thyroid", {Coral, Topaz}},
+    {u"Spine", {Coral}},
+    {u"Bone & Tissue", {Coral}},
+    {u"Tongue", {Peridot}},
+    {u"Sacrum", {Jasper}},
+    {u"Digestive System", {Topaz, Goldstone, Citrine}},
+    {u"Throat", {Topaz}},
+    {u"Neck", {Topaz, Celestite}},
+    {u"Root Chakra", {Garnet}},
+    {u"Thyroid Gland", {Azurite}},
+    {u"Temple", {Azurite}},
+    {u"Solar Plexus", {Goldstone, Citrine}},
+    {u"Hypothalamus", {Celestite}},
+    {u"Ears", {Celestite}},
+    {u"Jaw", {Celestite}},
+    {u"Urinary System", {Citrine}},
 }};
 
-inline constexpr std::array<StoneRefs, kIllnessCount> kIllnessStones = {{
-    {RedJasper}, // Increases Compassion
-    {RedJasper, GreenAventurine, Moonstone, RoseQuartz, Jade, Citrine}, // Emotional Balance
-    {Sodalite}, // Improve Self Expression
-    {Sodalite}, // Improve Spiritual Growth
-    {Hematite, Garnet, Chrysocolla}, // Depression
-    {Hematite, CatsEye}, // Self Protection
-    {Moonstone, Sapphire}, // Improves Intuition
-    {TigerEye, Pearl, Topaz}, // Anxiety
-    {TigerEye, Bloodstone}, // Creativity
-    {RoseQuartz}, // Removes Anger
-    {Carnelian}, // Controls Emotions
-    {Carnelian}, // Increases Assertiveness
-    {Jade}, // Feeling of Compassion
-    {Jade}, // Improves Courage
-    {Amethyst}, // Reduces Anger
-    {Amethyst}, // Improve Psychic Abilities
-    {Amethyst}, // Reduces Impatience
-    {Amethyst}, // Spiritual Development
-    {Bloodstone}, // Brings Vitality to Mind
-    {Bloodstone, CatsEye}, // Intuition
-    {Emerald}, // Lifts Depression
-    {Emerald}, // Cures Insomnia
-    {Emerald}, // Gives Patience
-    {Ruby}, // Increases Stamina
-    {Ruby}, // Improves Emotions
-    {Sapphire}, // Better Mental Health
-    {Sapphire}, // Calmness
-    {Sapphire, Celestite, Citrine}, // Mental Clarity
-    {Diamond}, // Enhances Brain Functioning
-    {Diamond}, // Improves Trust
-    {Diamond}, // Increases Confidence
-    {Diamond}, // Spirituality
-    {Pearl}, // Anger
-    {Coral}, // Gives Emotional Stability
-    {Coral}, // Enliven Emotions
-    {Coral}, // Imporve Emotional Balance
-    {Turquoise}, // Calms Nerves
-    {Turquoise}, // Stabilizes Mood Swings
-    {Turquoise}, // Improves Self Expression
-    {Peridot}, // Enhance Confidence
-    {Peridot}, // Removes Guilt
-    {Jasper}, // Energiser
-    {Jasper}, // Improves Decision Making Skills
-    {Topaz, Celestite}, // Insomnia
-    {Garnet}, // Remove Inhibitions
-    {Azurite}, // Helps Meditation
-    {Azurite}, // Removes Fear
-    {Goldstone}, // Stabilizes Emotions
-    {Goldstone}, // Helps To Remain Calm
-    {Malachite}, // Controls Anger
-    {Malachite}, // Increases Concentration
-    {Malachite, Citrine}, // Removes Depression
-    {Malachite, LapisLazuli}, // Increases Intuition
-    {Quartz}, // Promotes Self Harmony
-    {Quartz, Selenite}, // Removes Negative Energy
-    {LapisLazuli}, // Removes Anxiety
-    {LapisLazuli}, // Removes Insomnia
-    {Citrine}, // Will Power
-    {Citrine}, // Better Memory
-    {Citrine}, // Reduces Anxiety
-    {Citrine}, // Improves Confidence
-    {Chrysocolla}, // Stress
-    {Chrysocolla}, // Grief
-    {Aquamarine}, // Brings Joy
-    {Aquamarine}, // Improves Creativity
-    {Aquamarine}, // Increases Self Confidence
+inline constexpr std::array<StonesServing, kIllnessCount> kIllnessStones = {{
+    {u"Increases Compassion", {RedJasper}},
+    {u"Emotional Balance", {RedJasper, GreenAventurine, Moonstone, RoseQuartz, Jade, Citrine}},
+    {u"Improve Self Expression", {Sodalite}},
+    {u"Improve Spiritual Growth", {Sodalite}},
+    {u"Depression", {Hematite, Garnet, Chrysocolla}},
+    {u"Self Protection", {Hematite, CatsEye}},
+    {u"Improves Intuition", {Moonstone, Sapphire}},
+    {u"Anxiety", {TigerEye, Pearl, Topaz}},
+    {u"Creativity", {TigerEye, Bloodstone}},
+    {u"Removes Anger", {RoseQuartz}},
+    {u"Controls Emotions", {Carnelian}},
+    {u"Increases Assertiveness", {Carnelian}},
+    {u"Feeling of Compassion", {Jade}},
+    {u"Improves Courage", {Jade}},
+    {u"Reduces Anger", {Amethyst}},
+    {u"Improve Psychic Abilities", {Amethyst}},
+    {u"Reduces Impatience", {Amethyst}},
+    {u"Spiritual Development", {Amethyst}},
+    {u"Brings Vitality to Mind", {Bloodstone}},
+    {u"Intuition", {Bloodstone, CatsEye}},
+    {u"Lifts Depression", {Emerald}},
+    {u"Cures Insomnia", {Emerald}},
+    {u"Gives Patience", {Emerald}},
+    {u"Increases Stamina", {Ruby}},
+    {u"Improves Emotions", {Ruby}},
+    {u"Better Mental Health", {Sapphire}},
+    {u"Calmness", {Sapphire}},
+    {u"Mental Clarity", {Sapphire, Celestite, Citrine}},
+    {u"Enhances Brain Functioning", {Diamond}},
+    {u"Improves Trust", {Diamond}},
+    {u"Increases Confidence", {Diamond}},
+    {u"Spirituality", {Diamond}},
+    {u"Anger", {Pearl}},
+    {u"Gives Emotional Stability", {Coral}},
+    {u"Enliven Emotions", {Coral}},
+    {u"Imporve Emotional Balance", {Coral}},
+    {u"Calms Nerves", {Turquoise}},
+    {u"Stabilizes Mood Swings", {Turquoise}},
+    {u"Improves Self Expression", {Turquoise}},
+    {u"Enhance Confidence", {Peridot}},
+    {u"Removes Guilt", {Peridot}},
+    {u"Energiser", {Jasper}},
+    {u"Improves Decision Making Skills", {Jasper}},
+    {u"Insomnia", {Topaz, Celestite}},
+    {u"Remove Inhibitions", {Garnet}},
+    {u"Helps Meditation", {Azurite}},
+    {u"Removes Fear", {Azurite}},
+    {u"Stabilizes Emotions", {Goldstone}},
+    {u"Helps To Remain Calm", {Goldstone}},
+    {u"Controls Anger", {Malachite}},
+    {u"Increases Concentration", {Malachite}},
+    {u"Removes Depression", {Malachite, Citrine}},
+    {u"Increases Intuition", {Malachite, LapisLazuli}},
+    {u"Promotes Self Harmony", {Quartz}},
+    {u"Removes Negative Energy", {Quartz, Selenite}},
+    {u"Removes Anxiety", {LapisLazuli}},
+    {u"Removes Insomnia", {LapisLazuli}},
+    {u"Will Power", {Citrine}},
+    {u"Better Memory", {Citrine}},
+    {u"Reduces Anxiety", {Citrine}},
+    {u"Improves Confidence", {Citrine}},
+    {u"Stress", {Chrysocolla}},
+    {u"Grief", {Chrysocolla}},
+    {u"Brings Joy", {Aquamarine}},
+    {u"Improves Creativity", {Aquamarine}},
+    {u"Increases Self Confidence", {Aquamarine}},
 }};
 
-inline constexpr std::array<StoneRefs, kDiseaseCount> kDiseaseStones = {{
-    {RedJasper}, // Bronchitis
-    {RedJasper}, // Diabetes
-    {RedJasper}, // Cancer
-    {GreenAventurine, Sapphire}, // Fever
-    {GreenAventurine}, // Eczema
-    {GreenAventurine, Topaz, Goldstone}, // Stress
-    {Sodalite}, // Blood Pressure(low Or High)
-    {Sodalite}, // Impotence
-    {Sodalite, Sapphire}, // Burns
-    {Sodalite, Turquoise}, // Sinus
-    {Hematite}, // Anemia
-    {Hematite}, // Neck Tension
-    {Hematite}, // Muscular Sprains
-    {Moonstone}, // PMS
-    {Moonstone}, // Menopause
-    {Moonstone}, // Fertility
-    {Moonstone}, // Reproductive Problems
-    {TigerEye}, // Ulcers
-    {TigerEye}, // Gall Bladder stones
-    {TigerEye}, // Hay Fever
-    {TigerEye}, // Hypochondria
-    {RoseQuartz}, // Bruises
-    {RoseQuartz}, // Angina
-    {RoseQuartz}, // Asthma
-    {RoseQuartz}, // Poor Eyesight
-    {RoseQuartz}, // Sciatica
-    {RoseQuartz, Turquoise}, // Migraine
-    {Carnelian, Ruby, Goldstone, Citrine}, // Blood Circulation
-    {Carnelian}, // Rheumatism
-    {Carnelian, Malachite, Aquamarine}, // Immune System
-    {Carnelian, Goldstone}, // Tension
-    {Carnelian}, // Menstrual Cramps
-    {Carnelian}, // Reproductive System
-    {Carnelian}, // Arthritis
-    {Jade, Topaz, Malachite, Citrine}, // Kidney Stones
-    {Jade, Topaz}, // Bladder Stones
-    {Jade}, // Urination Problems
-    {Jade}, // High Blood Pressure
-    {Amethyst}, // Addictions
-    {Amethyst}, // Tumors
-    {Amethyst, Emerald}, // Ear Problems
-    {Amethyst}, // Fainting
-    {Amethyst, Garnet}, // Paralysis
-    {Amethyst}, // Head Aches
-    {Amethyst}, // Blood Sugar Level
-    {Bloodstone}, // Cramps
-    {Bloodstone, Jasper}, // Bleeding
-    {Bloodstone}, // Reduces Stress
-    {Emerald, CatsEye}, // Improves Memory
-    {Emerald}, // Child Birth
-    {Emerald, Turquoise, CatsEye}, // Eyesight Problems
-    {Emerald}, // Respiratory System
-    {Ruby}, // Antidote to Snake Bites
-    {Ruby}, // Depression
-    {Ruby}, // High Cholestrol
-    {Ruby}, // Impotency
-    {Sapphire}, // High Fever
-    {Sapphire}, // Nose Bleeding
-    {Sapphire, Topaz}, // Tuberculosis
-    {Diamond}, // Removes Blockages
-    {Pearl}, // Hyper Tension
-    {Coral}, // Insanity
-    {Coral}, // Wisdom
-    {Turquoise}, // Headaches
-    {Peridot}, // Clarity in Speech
-    {Peridot}, // Stammering Problems
-    {Jasper}, // Epilepsy
-    {Jasper}, // Digestive Problems
-    {Topaz}, // Digestive Disorders
-    {Garnet}, // Improve Sex Drive
-    {Azurite}, // Growth
-    {Azurite, Quartz, Selenite}, // Concentration
-    {CatsEye}, // Stamina
-    {CatsEye}, // Strength
-    {Goldstone}, // Metabolic Rate
-    {Malachite}, // Pain
-    {Malachite}, // Inflammation
-    {Malachite}, // Lung Disorders
-    {Quartz}, // Energy
-    {Selenite}, // Energy Level
-    {LapisLazuli}, // Peacefulness
-    {LapisLazuli}, // Nervous Disorders
-    {Celestite}, // Improves Strength
-    {Citrine}, // Restful Sleep
-    {Citrine}, // Physical Energy
-    {Citrine}, // Liver Problems
-    {Citrine}, // Indigestion
-    {Citrine}, // Food Disorders
-    {Citrine}, // Allergies
-    {Chrysocolla}, // Mind And Heart Control
-    {Chrysocolla}, // Reduces Mental Tension
+inline constexpr std::array<StonesServing, kDiseaseCount> kDiseaseStones = {{
+    {u"Bronchitis", {RedJasper}},
+    {u"Diabetes", {RedJasper}},
+    {u"Cancer", {RedJasper}},
+    {u"Fever", {GreenAventurine, Sapphire}},
+    {u"Eczema", {GreenAventurine}},
+    {u"Stress", {GreenAventurine, Topaz, Goldstone}},
+    {u"Blood Pressure(low Or High)", {Sodalite}},
+    {u"Impotence", {Sodalite}},
+    {u"Burns", {Sodalite, Sapphire}},
+    {u"Sinus", {Sodalite, Turquoise}},
+    {u"Anemia", {Hematite}},
+    {u"Neck Tension", {Hematite}},
+    {u"Muscular Sprains", {Hematite}},
+    {u"PMS", {Moonstone}},
+    {u"Menopause", {Moonstone}},
+    {u"Fertility", {Moonstone}},
+    {u"Reproductive Problems", {Moonstone}},
+    {u"Ulcers", {TigerEye}},
+    {u"Gall Bladder stones", {TigerEye}},
+    {u"Hay Fever", {TigerEye}},
+    {u"Hypochondria", {TigerEye}},
+    {u"Bruises", {RoseQuartz}},
+    {u"Angina", {RoseQuartz}},
+    {u"Asthma", {RoseQuartz}},
+    {u"Poor Eyesight", {RoseQuartz}},
+    {u"Sciatica", {RoseQuartz}},
+    {u"Migraine", {RoseQuartz, Turquoise}},
+    {u"Blood Circulation", {Carnelian, Ruby, Goldstone, Citrine}},
+    {u"Rheumatism", {Carnelian}},
+    {u"Immune System", {Carnelian, Malachite, Aquamarine}},
+    {u"Tension", {Carnelian, Goldstone}},
+    {u"Menstrual Cramps", {Carnelian}},
+    {u"Reproductive System", {Carnelian}},
+    {u"Arthritis", {Carnelian}},
+    {u"Kidney Stones", {Jade, Topaz, Malachite, Citrine}},
+    {u"Bladder Stones", {Jade, Topaz}},
+    {u"Urination Problems", {Jade}},
+    {u"High Blood Pressure", {Jade}},
+    {u"Addictions", {Amethyst}},
+    {u"Tumors", {Amethyst}},
+    {u"Ear Problems", {Amethyst, Emerald}},
+    {u"Fainting", {Amethyst}},
+    {u"Paralysis", {Amethyst, Garnet}},
+    {u"Head Aches", {Amethyst}},
+    {u"Blood Sugar Level", {Amethyst}},
+    {u"Cramps", {Bloodstone}},
+    {u"Bleeding", {Bloodstone, Jasper}},
+    {u"Reduces Stress", {Bloodstone}},
+    {u"Improves Memory", {Emerald, CatsEye}},
+    {u"Child Birth", {Emerald}},
+    {u"Eyesight Problems", {Emerald, Turquoise, CatsEye}},
+    {u"Respiratory System", {Emerald}},
+    {u"Antidote to Snake Bites", {Ruby}},
+    {u"Depression", {Ruby}},
+    {u"High Cholestrol", {Ruby}},
+    {u"Impotency", {Ruby}},
+    {u"High Fever", {Sapphire}},
+    {u"Nose Bleeding", {Sapphire}},
+    {u"Tuberculosis", {Sapphire, Topaz}},
+    {u"Removes Blockages", {Diamond}},
+    {u"Hyper Tension", {Pearl}},
+    {u"Insanity", {Coral}},
+    {u"Wisdom", {Coral}},
+    {u"Headaches", {Turquoise}},
+    {u"Clarity in Speech", {Peridot}},
+    {u"Stammering Problems", {Peridot}},
+    {u"Epilepsy", {Jasper}},
+    {u"Digestive Problems", {Jasper}},
+    {u"Digestive Disorders", {Topaz}},
+    {u"Improve Sex Drive", {Garnet}},
+    {u"Growth", {Azurite}},
+    {u"Concentration", {Azurite, Quartz, Selenite}},
+    {u"Stamina", {CatsEye}},
+    {u"Strength", {CatsEye}},
+    {u"Metabolic Rate", {Goldstone}},
+    {u"Pain", {Malachite}},
+    {u"Inflammation", {Malachite}},
+    {u"Lung Disorders", {Malachite}},
+    {u"Energy", {Quartz}},
+    {u"Energy Level", {Selenite}},
+    {u"Peacefulness", {LapisLazuli}},
+    {u"Nervous Disorders", {LapisLazuli}},
+    {u"Improves Strength", {Celestite}},
+    {u"Restful Sleep", {Citrine}},
+    {u"Physical Energy", {Citrine}},
+    {u"Liver Problems", {Citrine}},
+    {u"Indigestion", {Citrine}},
+    {u"Food Disorders", {Citrine}},
+    {u"Allergies", {Citrine}},
+    {u"Mind And Heart Control", {Chrysocolla}},
+    {u"Reduces Mental Tension", {Chrysocolla}},
 }};
 
 inline constexpr std::array<StoneProfile, kStoneCount> kStoneProfiles = {{
-    // Red Jasper
-    {{u"Bronchitis", u"Diabetes", u"Cancer"},
+    {RedJasper,
+     {u"Bronchitis", u"Diabetes", u"Cancer"},
      {u"Increases Compassion", u"Emotional Balance"},
      {u"Ovaries", u"Prostrate Glands", u"Kidneys", u"Bladder"}},
-    // Green Aventurine
-    {{u"Fever", u"Eczema", u"Stress"},
+    {GreenAventurine,
+     {u"Fever", u"Eczema", u"Stress"},
      {u"Emotional Balance"},
      {u"Gall Bladder", u"Spleen", u"Pancreas"}},
-    // Sodalite
-    {{u"Blood pressure(low Or high)", u"Impotence", u"Burns", u"Sinus"},
+    {Sodalite,
+     {u"Blood pressure(low Or high)", u"Impotence", u"Burns", u"Sinus"},
      {u"Improve Self Expression", u"Improve Spiritual Growth"},
      {u"Reproductive System", u"Pineal Glands"}},
-    // Hematite
-    {{u"Anemia", u"Neck Tension", u"Muscular Sprains & pains"},
+    {Hematite,
+     {u"Anemia", u"Neck Tension", u"Muscular Sprains & pains"},
      {u"Depression", u"Self Protection"},
      {u"Pubic Bones", u"Legs And Feet", u"Testicles", u"Coccyx"}},
-    // Moonstone
-    {{u"PMS", u"Menopause", u"Fertility", u"Reproductive problems"},
+    {Moonstone,
+     {u"PMS", u"Menopause", u"Fertility", u"Reproductive problems"},
      {u"Emotional Balance", u"Improves Intuition"},
      {u"Reproductive System", u"Stomach"}},
-    // Tiger Eye
-    {{u"Ulcers", u"Gall Bladder stones", u"Hay fever", u"Hypochondria"},
+    {TigerEye,
+     {u"Ulcers", u"Gall Bladder stones", u"Hay fever", u"Hypochondria"},
      {u"Anxiety", u"Creativity"},
      {u"Prostrate Glands", u"Kidneys", u"Gall Bladder"}},
-    // Rose Quartz
-    {{u"Bruises", u"Angina", u"Asthma", u"Poor Eyesight", u"Sciatica", u"Migraine"},
+    {RoseQuartz,
+     {u"Bruises", u"Angina", u"Asthma", u"Poor Eyesight", u"Sciatica", u"Migraine"},
      {u"Emotional Balance", u"Removes Anger"},
      {u"Hearts", u"Lungs", u"Breasts", u"Shoulders", u"Arms", u"Stomach", u"Liver"}},
-    // Carnelian
-    {{u"Blood Circulation", u"Rheumatism", u"Immune System", u"Tension", u"Menstrual Cramps", u"Reproductive System", u"Arthritis"},
+    {Carnelian,
+     {u"Blood Circulation", u"Rheumatism", u"Immune System", u"Tension", u"Menstrual Cramps", u"Reproductive System", u"Arthritis"},
      {u"Controls Emotions", u"Increases Assertiveness"},
      {u"Blood", u"Adrenal Glands", u"Kidneys", u"Gall Bladder", u"Pancreas"}},
-    // Jade
-    {{u"Kidney stones", u"Bladder stones", u"Urination problems", u"High blood pressure"},
+    {Jade,
+     {u"Kidney stones", u"Bladder stones", u"Urination problems", u"High blood pressure"},
      {u"Emotional Balance", u"Feeling of Compassion", u"Improves Courage"},
      {u"Kidneys", u"Gall Bladder", u"Heart", u"Thymus"}},
-    // Amethyst
-    {{u"Addictions", u"Tumors", u"Ear problems", u"Fainting", u"Paralysis", u"Head Aches", u"Blood Sugar Level"},
+    {Amethyst,
+     {u"Addictions", u"Tumors", u"Ear problems", u"Fainting", u"Paralysis", u"Head Aches", u"Blood Sugar Level"},
      {u"Reduces Anger", u"Improve Psychic Abilities", u"Reduces Impatience", u"Spiritual Development"},
      {u"Pineal Glands", u"Eyes", u"Temples", u"Scalp", u"Hair"}},
-    // Bloodstone
-    {{u"Cramps", u"Bleeding", u"Reduces Stress"},
+    {Bloodstone,
+     {u"Cramps", u"Bleeding", u"Reduces Stress"},
      {u"Brings Vitality to Mind", u"Intuition", u"Creativity"},
      {u"Testicles", u"Coccyx", u"Pubic Bones", u"Perineum"}},
-    // Emerald
-    {{u"Improves memory", u"Ear problems", u"Child birth", u"Eyesight problems", u"Respiratory System"},
+    {Emerald,
+     {u"Improves memory", u"Ear problems", u"Child birth", u"Eyesight problems", u"Respiratory System"},
      {u"Lifts Depression", u"Cures Insomnia", u"Gives Patience"},
      {u"Pineal Glands", u"Brain", u"Eyes", u"Reproductive System", u"Heart", u"Lymph Nodes"}},
-    // Ruby
-    {{u"Antidote to snake bites", u"Depressions", u"Blood Circulation", u"High Cholestrol", u"Impotency"},
+    {Ruby,
+     {u"Antidote to snake bites", u"Depressions", u"Blood Circulation", u"High Cholestrol", u"Impotency"},
      {u"Increases Stamina", u"Improves Emotions"},
      {u"Heart", u"Pituitary Glands"}},
-    // Sapphire
-    {{u"Fever", u"High fever", u"Nose Bleeding", u"Tuberculosis", u"Burns"},
+    {Sapphire,
+     {u"Fever", u"High fever", u"Nose Bleeding", u"Tuberculosis", u"Burns"},
      {u"Better Mental Health", u"Improves Intuition", u"Calmness", u"Mental Clarity"},
      {u"Pituitary Glands", u"Hearts", u"Stomach"}},
-    // Diamond
-    {{u"Removes Blockages"},
+    {Diamond,
+     {u"Removes Blockages"},
      {u"Enhances Brain Functioning", u"Improves Trust", u"Increases Confidence", u"Spirituality"},
      {u"Brain", u"Head", u"Pineal Glands"}},
-    // Pearl
-    {{u"Hyper Tension"},
+    {Pearl,
+     {u"Hyper Tension"},
      {u"Anxiety", u"Anger"},
      {u"Heart", u"Brain"}},
-    // Coral
-    {{u"Insanity", u"Wisdom"},
+    {Coral,
+     {u"Insanity", u"Wisdom"},
      {u"Gives Emotional Stability", u"Enliven Emotions", u"Imporve Emotional Balance"},
      {u"Brain", u"Heart", u"Muscles", u"Blood", u"Thyroid", u"Spine", u"Bone & Tissue"}},
-    // Turquoise
-    {{u"Eyesight problems", u"Headaches", u"Sinus", u"Migraine"},
+    {Turquoise,
+     {u"Eyesight problems", u"Headaches", u"Sinus", u"Migraine"},
      {u"Calms Nerves", u"Stabilizes Mood Swings", u"Improves Self Expression"},
      {u"Thymus", u"Shoulders"}},
-    // Peridot
-    {{u"Clarity in speech", u"Stammering problems"},
+    {Peridot,
+     {u"Clarity in speech", u"Stammering problems"},
      {u"Enhance Confidence", u"Removes Guilt"},
      {u"Tongue", u"Brain"}},
-    // Jasper
-    {{u"Epilepsy", u"Digestive problems", u"Bleeding"},
+    {Jasper,
+     {u"Epilepsy", u"Digestive problems", u"Bleeding"},
      {u"Energiser", u"Improves Decision Making Skills"},
      {u"Ovaries", u"Kidneys", u"Sacrum", u"Prostrate Glands"}},
-    // Topaz
-    {{u"Stress", u"Digestive Disorders", u"Tuberculosis", u"Kidney stones", u"Bladder stones"},
+    {Topaz,
+     {u"Stress", u"Digestive Disorders", u"Tuberculosis", u"Kidney stones", u"Bladder stones"},
      {u"Anxiety", u"Insomnia"},
      {u"Kidneys", u"Gall Bladder", u"Digestive System", u"Throat", u"Thyroid", u"Neck"}},
-    // Garnet
-    {{u"Paralysis", u"Improve Sex Drive"},
+    {Garnet,
+     {u"Paralysis", u"Improve Sex Drive"},
      {u"Depression", u"Remove Inhibitions"},
      {u"Root Chakra"}},
-    // Azurite
-    {{u"Growth", u"Concentration"},
+    {Azurite,
+     {u"Growth", u"Concentration"},
      {u"Helps Meditation", u"Removes Fear"},
      {u"Thyroid Gland", u"Temple", u"Pineal Glands"}},
-    // Cat's Eye
-    {{u"Stamina", u"Strength", u"Improves memory", u"Eyesight problems"},
+    {CatsEye,
+     {u"Stamina", u"Strength", u"Improves memory", u"Eyesight problems"},
      {u"Intuition", u"Self Protection"},
      {u"Brain", u"Eyes", u"Pituitary Glands"}},
-    // Goldstone
-    {{u"Tension", u"Stress", u"Blood Circulation", u"Metabolic Rate"},
+    {Goldstone,
+     {u"Tension", u"Stress", u"Blood Circulation", u"Metabolic Rate"},
      {u"Stabilizes Emotions", u"Helps To Remain Calm"},
      {u"Solar Plexus", u"Gall Bladder", u"Liver", u"Digestive System", u"Pancreas"}},
-    // Malachite
-    {{u"Pain", u"Inflammation", u"Kidney stones", u"Lung Disorders", u"Immune System"},
+    {Malachite,
+     {u"Pain", u"Inflammation", u"Kidney stones", u"Lung Disorders", u"Immune System"},
      {u"Controls Anger", u"Increases Concentration", u"Removes Depression", u"Increases Intuition"},
      {u"Heart", u"Lungs", u"Shoulders", u"Breasts", u"Stomach", u"Liver"}},
-    // Quartz
-    {{u"Energy", u"Concentration"},
+    {Quartz,
+     {u"Energy", u"Concentration"},
      {u"Promotes Self Harmony", u"Removes Negative Energy"},
      {u"Pituitary Glands", u"Brain", u"Head"}},
-    // Selenite
-    {{u"Energy Level", u"Concentration"},
+    {Selenite,
+     {u"Energy Level", u"Concentration"},
      {u"Removes Negative Energy"},
      {u"Brain", u"Head"}},
-    // Lapis Lazuli
-    {{u"Peacefulness", u"Wisdom", u"Nervous Disorders", u"Inflammations"},
+    {LapisLazuli,
+     {u"Peacefulness", u"Wisdom", u"Nervous Disorders", u"Inflammations"},
      {u"Removes Anxiety", u"Removes Insomnia", u"Increases Intuition"},
      {u"Eyes", u"Temples"}},
-    // Celestite
-    {{u"Improves Strength"},
+    {Celestite,
+     {u"Improves Strength"},
      {u"Insomnia", u"Mental Clarity"},
      {u"Hypothalamus", u"Ears", u"Jaw", u"Neck"}},
-    // Citrine
-    {{u"Restful sleep", u"Physical energy", u"Blood Circulation", u"Kidney stones", u"Liver problems", u"Indigestion", u"Food Disorders", u"Allergies"},
+    {Citrine,
+     {u"Restful sleep", u"Physical energy", u"Blood Circulation", u"Kidney stones", u"Liver problems", u"Indigestion", u"Food Disorders", u"Allergies"},
      {u"Mental Clarity", u"Emotional Balance", u"Will Power", u"Better Memory", u"Reduces Anxiety", u"Improves Confidence", u"Removes Depression"},
      {u"Solar Plexus", u"Digestive System", u"Liver", u"Gall Bladder", u"Spleen", u"Kidneys", u"Urinary System"}},
-    // Chrysocolla
-    {{u"Mind And Heart Control", u"Reduces Mental Tension"},
+    {Chrysocolla,
+     {u"Mind And Heart Control", u"Reduces Mental Tension"},
      {u"Depressions", u"Stress", u"Grief"},
      {u"Thymus", u"Shoulders"}},
-    // Aquamarine
-    {{u"Immune System"},
+    {Aquamarine,
+     {u"Immune System"},
      {u"Brings Joy", u"Improves Creativity", u"Increases Self Confidence"},
      {u"Lymph Nodes", u"Heart", u"Thymus"}},
 }};
@@ -708,5 +715,26 @@ inline constexpr std::array<std::u16string_view, kStoneCount> kPictureFiles = {
 };
 
 // clang-format on
+
+// A row can never drift from its key: row i of each table names entry i.
+template <std::size_t N>
+consteval bool rowsNameTheirEntries(const std::array<StonesServing, N>& rows,
+                                    const std::array<std::u16string_view, N>& entries) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].entry != entries[i])
+            return false;
+    return true;
+}
+static_assert(rowsNameTheirEntries(kOrganStones, kOrganNames));
+static_assert(rowsNameTheirEntries(kIllnessStones, kIllnessNames));
+static_assert(rowsNameTheirEntries(kDiseaseStones, kDiseaseNames));
+
+consteval bool profilesNameTheirStones() {
+    for (std::size_t i = 0; i < kStoneCount; ++i)
+        if (kStoneProfiles[i].stone != i)
+            return false;
+    return true;
+}
+static_assert(profilesNameTheirStones());
 
 } // namespace quarvel::catalogue

@@ -15,39 +15,24 @@ namespace {
 
 constexpr std::size_t kEntryCount = kStoneCount + kDiseaseCount + kIllnessCount + kOrganCount;
 
-// Where each kind starts when all entries are numbered in one row, kinds in EntryKind order.
-constexpr std::array<std::size_t, 4> kFirstIndex = {0, kStoneCount, kStoneCount + kDiseaseCount,
-                                                    kStoneCount + kDiseaseCount + kIllnessCount};
-
-constexpr std::array<std::size_t, 4> kKindSize = {kStoneCount, kDiseaseCount, kIllnessCount,
-                                                  kOrganCount};
+// Where each table starts when all entries are numbered in one row, tables in Table order.
+constexpr std::array<std::size_t, kTables.size()> kFirstIndex = [] {
+    std::array<std::size_t, kTables.size()> first{};
+    for (std::size_t t = 1; t < kTables.size(); ++t)
+        first[t] = first[t - 1] + kTables[t - 1].entries.size();
+    return first;
+}();
 
 std::size_t indexOf(Entry entry) {
-    return kFirstIndex[static_cast<std::size_t>(entry.kind)] +
+    return kFirstIndex[static_cast<std::size_t>(entry.table)] +
            static_cast<std::size_t>(entry.position);
-}
-
-template <std::size_t N>
-std::u16string_view nameAt(const std::array<std::u16string_view, N>& table, int position) {
-    if (position < 0 || static_cast<std::size_t>(position) >= N)
-        return {};
-    return table[static_cast<std::size_t>(position)];
 }
 
 const StoneRefs& stonesServing(Entry entry) {
     static constexpr StoneRefs none;
+    const std::span<const StonesServing> lookup = tableInfo(entry.table).lookup;
     const auto p = static_cast<std::size_t>(entry.position);
-    switch (entry.kind) {
-    case EntryKind::Crystal:
-        break;
-    case EntryKind::PhysicalDisease:
-        return kDiseaseStones[p];
-    case EntryKind::MentalIllness:
-        return kIllnessStones[p];
-    case EntryKind::Organ:
-        return kOrganStones[p];
-    }
-    return none;
+    return p < lookup.size() ? lookup[p].stones : none;
 }
 
 // Calls emit(c, startsWord) for each letter or digit of text, folded. Accents are split off by
@@ -84,7 +69,7 @@ struct FoldedEntry {
 };
 
 struct FoldedCatalogue {
-    std::vector<FoldedEntry> entries; // in result order: by kind, then as the drop-downs sort
+    std::vector<FoldedEntry> entries; // in result order: by table, then as the drop-downs sort
     std::size_t longest = 0;
     std::bitset<kEntryCount> nameInTwoTables;
 };
@@ -92,20 +77,20 @@ struct FoldedCatalogue {
 FoldedCatalogue buildFoldedCatalogue() {
     FoldedCatalogue catalogue;
     catalogue.entries.reserve(kEntryCount);
-    for (std::size_t k = 0; k < kKindSize.size(); ++k) {
-        const auto kind = static_cast<EntryKind>(k);
-        std::vector<int> positions(kKindSize[k]);
+    for (const TableInfo& info : kTables) {
+        const Table table = info.table;
+        std::vector<int> positions(info.entries.size());
         std::iota(positions.begin(), positions.end(), 0);
-        std::stable_sort(positions.begin(), positions.end(), [kind](int a, int b) {
-            const auto name = [kind](int p) {
-                const std::u16string_view text = entryName({kind, p});
+        std::stable_sort(positions.begin(), positions.end(), [table](int a, int b) {
+            const auto name = [table](int p) {
+                const std::u16string_view text = entryName({table, p});
                 return QStringView(text.data(), static_cast<qsizetype>(text.size()));
             };
             return name(a).compare(name(b), Qt::CaseInsensitive) < 0;
         });
         for (const int position : positions) {
             FoldedEntry folded;
-            folded.entry = {kind, position};
+            folded.entry = {table, position};
             folded.index = indexOf(folded.entry);
             const std::u16string_view name = entryName(folded.entry);
             fold(QStringView(name.data(), static_cast<qsizetype>(name.size())),
@@ -120,7 +105,7 @@ FoldedCatalogue buildFoldedCatalogue() {
     }
     for (const FoldedEntry& a : catalogue.entries)
         for (const FoldedEntry& b : catalogue.entries)
-            if (a.entry.kind != b.entry.kind && entryName(a.entry) == entryName(b.entry))
+            if (a.entry.table != b.entry.table && entryName(a.entry) == entryName(b.entry))
                 catalogue.nameInTwoTables.set(a.index);
     return catalogue;
 }
@@ -211,39 +196,22 @@ std::vector<RankedStone> rankStones(const std::vector<TermMatch>& terms) {
 
 } // namespace
 
-QString kindName(EntryKind kind) {
-    switch (kind) {
-    case EntryKind::Crystal:
-        return QStringLiteral("Crystal");
-    case EntryKind::PhysicalDisease:
-        return QStringLiteral("Physical disease");
-    case EntryKind::MentalIllness:
-        return QStringLiteral("Mental illness");
-    case EntryKind::Organ:
-        return QStringLiteral("Organ / body part");
-    }
-    return {};
+QString kindName(Table table) {
+    return QLatin1String(tableInfo(table).kindName);
 }
 
 std::u16string_view entryName(Entry entry) {
-    switch (entry.kind) {
-    case EntryKind::Crystal:
-        return nameAt(kStoneNames, entry.position);
-    case EntryKind::PhysicalDisease:
-        return nameAt(kDiseaseNames, entry.position);
-    case EntryKind::MentalIllness:
-        return nameAt(kIllnessNames, entry.position);
-    case EntryKind::Organ:
-        return nameAt(kOrganNames, entry.position);
-    }
-    return {};
+    const std::span<const std::u16string_view> entries = tableInfo(entry.table).entries;
+    if (entry.position < 0 || static_cast<std::size_t>(entry.position) >= entries.size())
+        return {};
+    return entries[static_cast<std::size_t>(entry.position)];
 }
 
 QString entryLabel(Entry entry) {
     const std::u16string_view name = entryName(entry);
     QString label = QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
     if (!name.empty() && foldedCatalogue().nameInTwoTables[indexOf(entry)])
-        label += QStringLiteral(" (") + kindName(entry.kind) + QLatin1Char(')');
+        label += QStringLiteral(" (") + kindName(entry.table) + QLatin1Char(')');
     return label;
 }
 

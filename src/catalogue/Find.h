@@ -27,42 +27,23 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace quarvel::catalogue {
 
-// In the order results are grouped in.
-enum class EntryKind : std::uint8_t { Crystal, PhysicalDisease, MentalIllness, Organ };
-
-// A stone, disease, condition or organ, by its position in kStoneNames, kDiseaseNames,
-// kIllnessNames or kOrganNames.
+// A stone, disease, condition or organ, by its position in its table. Found entries are grouped
+// by table, in Table order.
 struct Entry {
-    EntryKind kind = EntryKind::Crystal;
+    Table table = Table::Stones;
     int position = 0;
     friend constexpr bool operator==(Entry, Entry) = default;
 };
 
 inline constexpr int kMinSlipLength = 5;
 
-// The table of the search that shows an entry of this kind.
-constexpr Table tableOf(EntryKind kind) {
-    switch (kind) {
-    case EntryKind::Crystal:
-        return Table::Stones;
-    case EntryKind::PhysicalDisease:
-        return Table::Diseases;
-    case EntryKind::MentalIllness:
-        return Table::Illnesses;
-    case EntryKind::Organ:
-        return Table::Organs;
-    }
-    return Table::Stones;
-}
-
 // "Crystal", "Physical disease", "Mental illness" or "Organ / body part".
-QString kindName(EntryKind kind);
+QString kindName(Table table);
 
 // The entry's text in its table; empty for a position outside the table.
 std::u16string_view entryName(Entry entry);
@@ -75,7 +56,7 @@ QString entryLabel(Entry entry);
 struct TermMatch {
     QString text;        // as typed, without surrounding blanks
     bool bySlip = false; // matched nothing exactly; entries are one typing slip away
-    // Grouped by kind in EntryKind order; within a kind in the order of the search drop-down
+    // Grouped by table in Table order; within a table in the order of the search drop-down
     // lists (alphabetical ignoring case, then table order). Empty when nothing matched.
     std::vector<Entry> entries;
 };

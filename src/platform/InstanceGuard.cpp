@@ -134,14 +134,14 @@ FileLockInstanceGuard::~FileLockInstanceGuard() {
 }
 
 bool FileLockInstanceGuard::previousInstanceRunning() {
-    if (m_state >= 0)
-        return m_state == 1;
+    if (m_answer != Answer::NotAskedYet)
+        return m_answer == Answer::OtherCopyRuns;
     QStringList problems;
     if (lockInRuntimeFolder(problems))
-        return m_state == 1;
+        return m_answer == Answer::OtherCopyRuns;
     for (const QString& parent : m_places.privateParents)
         if (lockInPrivateFolder(parent, problems))
-            return m_state == 1;
+            return m_answer == Answer::OtherCopyRuns;
     return startUnguarded(problems);
 }
 
@@ -170,10 +170,10 @@ bool FileLockInstanceGuard::lockIn(int dirFd, const QString& dir, QStringList& p
     m_lockPath = path;
     if (rc == 0) {
         m_fd = fd;
-        m_state = 0;
+        m_answer = Answer::NoOtherCopy;
     } else {
         ::close(fd);
-        m_state = 1;
+        m_answer = Answer::OtherCopyRuns;
     }
     return true;
 }
@@ -226,7 +226,7 @@ bool FileLockInstanceGuard::lockInPrivateFolder(const QString& parent, QStringLi
 
 // Nowhere safe to lock: better two copies than a user shut out of the program.
 bool FileLockInstanceGuard::startUnguarded(const QStringList& problems) {
-    m_state = 0;
+    m_answer = Answer::NoOtherCopy;
     const QString line = printable(m_program) +
                          QStringLiteral(": starting without the check for another running copy, "
                                         "no private place for its lock (") +

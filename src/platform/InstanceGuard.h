@@ -58,8 +58,9 @@ private:
     Places m_places;
     QString m_lockPath;
     int m_fd = -1;
-    int m_state =
-        -1; // -1 not asked yet, 0 we hold the lock (or none could be had), 1 held by another
+    enum class Answer { NotAskedYet, NoOtherCopy, OtherCopyRuns };
+    // NoOtherCopy: we hold the lock, or none could be had.
+    Answer m_answer = Answer::NotAskedYet;
 };
 
 } // namespace quarvel::platform

@@ -23,17 +23,17 @@ namespace quarvel::platform {
 
 #ifdef Q_OS_WIN
 
-QtSettingsStore::QtSettingsStore(QString configDir)
+RegistryStore::RegistryStore(QString configDir)
     : m_configDir(std::move(configDir)) {}
 
-QString QtSettingsStore::filePath(const QString& application) const {
+QString RegistryStore::filePath(const QString& application) const {
     Q_UNUSED(m_configDir);
     return QLatin1String("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\") +
            application;
 }
 
-std::optional<QString> QtSettingsStore::read(const QString& application, const QString& section,
-                                             const QString& key) {
+std::optional<QString> RegistryStore::read(const QString& application, const QString& section,
+                                           const QString& key) {
     if (application.isEmpty())
         return std::nullopt;
     QSettings store(filePath(application), QSettings::NativeFormat);
@@ -49,8 +49,8 @@ std::optional<QString> QtSettingsStore::read(const QString& application, const Q
     return value.toString();
 }
 
-bool QtSettingsStore::write(const QString& application, const QString& section, const QString& key,
-                            const QString& value) {
+bool RegistryStore::write(const QString& application, const QString& section, const QString& key,
+                          const QString& value) {
     if (application.isEmpty())
         return false;
     QSettings store(filePath(application), QSettings::NativeFormat);
@@ -118,10 +118,10 @@ Found readStoreFile(const QString& path, QByteArray& bytes) {
 
 } // namespace
 
-QtSettingsStore::QtSettingsStore(QString configDir)
+IniFileStore::IniFileStore(QString configDir)
     : m_configDir(std::move(configDir)) {}
 
-QString QtSettingsStore::filePath(const QString& application) const {
+QString IniFileStore::filePath(const QString& application) const {
     const QString dir =
         m_configDir.isEmpty()
             ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
@@ -129,8 +129,8 @@ QString QtSettingsStore::filePath(const QString& application) const {
     return dir + QLatin1Char('/') + application + QLatin1String(".conf");
 }
 
-std::optional<QString> QtSettingsStore::read(const QString& application, const QString& section,
-                                             const QString& key) {
+std::optional<QString> IniFileStore::read(const QString& application, const QString& section,
+                                          const QString& key) {
     if (application.isEmpty())
         return std::nullopt;
     QByteArray bytes;
@@ -145,8 +145,8 @@ std::optional<QString> QtSettingsStore::read(const QString& application, const Q
     return ini::valueOf(bytes, section, key).value_or(QString{});
 }
 
-bool QtSettingsStore::write(const QString& application, const QString& section, const QString& key,
-                            const QString& value) {
+bool IniFileStore::write(const QString& application, const QString& section, const QString& key,
+                         const QString& value) {
     if (application.isEmpty())
         return false;
     const QString path = filePath(application);

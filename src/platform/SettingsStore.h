@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -18,15 +19,11 @@ public:
                        const QString& value) = 0;
 };
 
-// The per-user registry through QSettings on Windows. On Linux an ini file in the user's
-// configuration folder, in QSettings' own format, of which only the one key asked for is ever read
-// or changed: every other byte stays as it is. A file that is no text file of sane size (a folder,
-// a FIFO, a device, binary bytes, more than 1 MiB), or whose lock is not free within a moment,
-// fails both ways and is left as it is.
-class QtSettingsStore final : public SettingsStore {
+#ifdef Q_OS_WIN
+// The per-user registry through QSettings.
+class RegistryStore final : public SettingsStore {
 public:
-    // configDir empty: the user's standard configuration folder.
-    explicit QtSettingsStore(QString configDir = {});
+    explicit RegistryStore(QString configDir = {});
     std::optional<QString> read(const QString& application, const QString& section,
                                 const QString& key) override;
     bool write(const QString& application, const QString& section, const QString& key,
@@ -37,5 +34,27 @@ public:
 private:
     QString m_configDir;
 };
+using UserSettingsStore = RegistryStore;
+#else
+// An ini file in the user's configuration folder, in QSettings' own format, of which only the one
+// key asked for is ever read or changed: every other byte stays as it is. A file that is no text
+// file of sane size (a folder, a FIFO, a device, binary bytes, more than 1 MiB), or whose lock is
+// not free within a moment, fails both ways and is left as it is.
+class IniFileStore final : public SettingsStore {
+public:
+    // configDir empty: the user's standard configuration folder.
+    explicit IniFileStore(QString configDir = {});
+    std::optional<QString> read(const QString& application, const QString& section,
+                                const QString& key) override;
+    bool write(const QString& application, const QString& section, const QString& key,
+               const QString& value) override;
+
+    QString filePath(const QString& application) const;
+
+private:
+    QString m_configDir;
+};
+using UserSettingsStore = IniFileStore;
+#endif
 
 } // namespace quarvel::platform

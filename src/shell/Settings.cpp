@@ -29,25 +29,25 @@ QString section() {
 
 } // namespace
 
-QString EncodeSetting(const QString& text) {
+QString encodeSetting(const QString& text) {
     return shifted(text, shift);
 }
 
-QString DecodeSetting(const QString& text) {
+QString decodeSetting(const QString& text) {
     return shifted(text, -shift);
 }
 
-std::optional<QString> ReadSetting(platform::Services& services, const QString& key) {
+std::optional<QString> readSetting(platform::Services& services, const QString& key) {
     const std::optional<QString> stored = services.settings.read(
-        services.process.executableBaseName(), section(), EncodeSetting(key));
+        services.process.executableBaseName(), section(), encodeSetting(key));
     if (!stored)
         return std::nullopt;
-    return DecodeSetting(*stored);
+    return decodeSetting(*stored);
 }
 
-bool WriteSetting(platform::Services& services, const QString& key, const QString& value) {
+bool writeSetting(platform::Services& services, const QString& key, const QString& value) {
     return services.settings.write(services.process.executableBaseName(), section(),
-                                   EncodeSetting(key), EncodeSetting(value));
+                                   encodeSetting(key), encodeSetting(value));
 }
 
 } // namespace quarvel::shell

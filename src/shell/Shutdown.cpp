@@ -10,7 +10,7 @@ void LoadedWindows::add(QObject* window) {
     m_windows.emplace_back(window);
 }
 
-void LoadedWindows::EndProgram(platform::Process& process) {
+void LoadedWindows::endProgram(platform::Process& process) {
     // Each window leaves the list before it is unloaded: its own unload handling may call us
     // again, and that nested call walks only what is still loaded.
     while (!m_windows.empty()) {

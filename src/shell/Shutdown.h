@@ -18,7 +18,7 @@ public:
 
     // The one way the program ends: unloads every loaded window in turn, then ends the process
     // at once. A window's own unload handling may call this again; the nested call ends it.
-    void EndProgram(platform::Process& process);
+    void endProgram(platform::Process& process);
 
 private:
     std::vector<QPointer<QObject>> m_windows;

@@ -20,7 +20,7 @@ bool Startup::run() {
         m_services.messages.show(nullptr, QStringLiteral("Application is already running"),
                                  platform::MessageBoxes::Icon::Information,
                                  platform::MessageBoxes::Buttons::Ok, applicationTitle());
-        m_loaded.EndProgram(m_services.process);
+        m_loaded.endProgram(m_services.process);
         return false;
     }
     m_services.random.seedFromTimer();
@@ -28,11 +28,11 @@ bool Startup::run() {
         m_steps.updateReminder();
     if (m_steps.showMainWindow)
         m_steps.showMainWindow();
-    CoBrand_Randomize();
+    drawPromotion();
     return true;
 }
 
-qint16 Startup::coBrandNumber(float r) {
+qint16 Startup::promotionNumber(float r) {
     const float scaled = r * 6.0f;
     const float x = scaled + 1.0f;
     // nearbyint rounds half to even in the default rounding mode, which we make sure of.
@@ -43,14 +43,14 @@ qint16 Startup::coBrandNumber(float r) {
     return static_cast<qint16>(rounded);
 }
 
-void Startup::CoBrand_Randomize() {
-    intCoBrandRandomNumber = coBrandNumber(m_services.random.next());
-    switch (intCoBrandRandomNumber) {
+void Startup::drawPromotion() {
+    promotionDrawn = promotionNumber(m_services.random.next());
+    switch (promotionDrawn) {
     case 1:
     case 3:
     case 5:
-        if (m_steps.raiseCobrand)
-            m_steps.raiseCobrand();
+        if (m_steps.raiseCoBrand)
+            m_steps.raiseCoBrand();
         break;
     case 2:
     case 4:

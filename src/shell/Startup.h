@@ -17,7 +17,7 @@ public:
     struct Steps {
         std::function<void()> updateReminder;
         std::function<void()> showMainWindow;
-        std::function<void()> raiseCobrand;
+        std::function<void()> raiseCoBrand;
         std::function<void()> raiseFullBrand;
     };
 
@@ -29,11 +29,11 @@ public:
     bool run();
 
     // Puts one of the two promotion labels on top at random.
-    void CoBrand_Randomize();
+    void drawPromotion();
     // Maps a draw r in [0, 1) to 1..7: r * 6 + 1 in single precision, rounded half to even.
-    static qint16 coBrandNumber(float r);
+    static qint16 promotionNumber(float r);
 
-    qint16 intCoBrandRandomNumber = 0;
+    qint16 promotionDrawn = 0;
 
 private:
     platform::Services& m_services;

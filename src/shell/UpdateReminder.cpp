@@ -51,7 +51,7 @@ QString reminderDateText(QDate date, const QLocale& locale) {
     const QString pattern = fourDigitYearPattern(locale);
     const QString text = locale.toString(date, pattern);
     // Native digits and letters beyond Latin-1 do not survive the scrambling.
-    if (DecodeSetting(EncodeSetting(text)) == text && locale.toDate(text, pattern) == date)
+    if (decodeSetting(encodeSetting(text)) == text && locale.toDate(text, pattern) == date)
         return text;
     return QLocale::c().toString(date, isoPattern());
 }
@@ -63,8 +63,8 @@ QDate reminderDateFromText(const QString& text, const QLocale& locale) {
     return QLocale::c().toDate(text, isoPattern());
 }
 
-void UpdateReminder(platform::Services& services, const std::function<void()>& openDownloadPage) {
-    const std::optional<QString> remembered = ReadSetting(services, durationKey());
+void remindOfUpdate(platform::Services& services, const std::function<void()>& openDownloadPage) {
+    const std::optional<QString> remembered = readSetting(services, durationKey());
     if (!remembered)
         return;
     const QDate today = services.clock.today();
@@ -76,7 +76,7 @@ void UpdateReminder(platform::Services& services, const std::function<void()>& o
     // reminder for good.
     const QDate rememberedDate = reminderDateFromText(*remembered, locale);
     if (!rememberedDate.isValid()) {
-        static_cast<void>(WriteSetting(services, durationKey(), todayText));
+        static_cast<void>(writeSetting(services, durationKey(), todayText));
         return;
     }
     if (qAbs(today.daysTo(rememberedDate)) <= reminderWindowDays)
@@ -87,7 +87,7 @@ void UpdateReminder(platform::Services& services, const std::function<void()>& o
                                platform::MessageBoxes::Buttons::YesNo, applicationTitle());
     // A store that will not keep the date means the question comes back next start; the user's
     // answer still stands.
-    static_cast<void>(WriteSetting(services, durationKey(), todayText));
+    static_cast<void>(writeSetting(services, durationKey(), todayText));
     if (answer == platform::MessageBoxes::Answer::Yes && openDownloadPage)
         openDownloadPage();
 }

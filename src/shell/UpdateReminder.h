@@ -22,6 +22,6 @@ QDate reminderDateFromText(const QString& text, const QLocale& locale);
 // Once per start: asks whether to look for an update when the remembered date lies more than the
 // window away from today, and remembers today whenever it asks or had nothing usable to go on.
 // A store that cannot be read or written shows nothing and never stops start-up.
-void UpdateReminder(platform::Services& services, const std::function<void()>& openDownloadPage);
+void remindOfUpdate(platform::Services& services, const std::function<void()>& openDownloadPage);
 
 } // namespace quarvel::shell

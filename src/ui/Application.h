@@ -2,13 +2,14 @@
 
 #include "platform/Services.h"
 #include "shell/Shutdown.h"
+#include "shell/Startup.h"
 
 #include <memory>
 
 namespace quarvel::ui {
 
-class frmMain;
-class frmNagScreen2;
+class MainWindow;
+class ExitWindow;
 
 // The program's one application object: runs the start-up sequence, owns the windows and the
 // order they were loaded in, and ends the program when the user leaves the exit window.
@@ -22,8 +23,8 @@ public:
     // Start-up; false when another copy already runs (the program has been told to end).
     bool start();
 
-    frmMain* mainWindow() const { return m_main.get(); }
-    frmNagScreen2* exitWindow() const { return m_exit.get(); }
+    MainWindow* mainWindow() const { return m_main.get(); }
+    ExitWindow* exitWindow() const { return m_exit.get(); }
 
 private:
     void showMainWindow();
@@ -32,9 +33,9 @@ private:
 
     platform::Services& m_services;
     shell::LoadedWindows m_loaded;
-    std::unique_ptr<QObject> m_startup;
-    std::unique_ptr<frmMain> m_main;
-    std::unique_ptr<frmNagScreen2> m_exit;
+    std::unique_ptr<shell::Startup> m_startup; // hidden, loaded for the life of the program
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<ExitWindow> m_exit;
 };
 
 } // namespace quarvel::ui

@@ -30,9 +30,9 @@ struct Shape {
     int singles = 0;
 };
 
-template <std::size_t N> Shape shapeOf(const std::array<StoneRefs, N>& relation) {
+Shape shapeOf(std::span<const StonesServing> lookup) {
     Shape shape;
-    for (const StoneRefs& list : relation) {
+    for (const auto& [entry, list] : lookup) {
         shape.pairs += static_cast<int>(list.size());
         shape.longest = std::max(shape.longest, list.size());
         shape.singles += list.size() == 1 ? 1 : 0;
@@ -73,13 +73,11 @@ const QMap<QString, QString>& profileSpellings() {
 
 using Pairs = std::set<std::pair<QString, QString>>; // (stone, catalogue entry)
 
-template <std::size_t N>
-Pairs lookupPairs(const std::array<StoneRefs, N>& relation,
-                  const std::array<std::u16string_view, N>& names) {
+Pairs lookupPairs(Table table) {
     Pairs pairs;
-    for (std::size_t i = 0; i < N; ++i)
-        for (const Stone s : relation[i])
-            pairs.emplace(stoneName(s), constantText(names[i]));
+    for (const auto& [entry, stones] : tableInfo(table).lookup)
+        for (const Stone s : stones)
+            pairs.emplace(stoneName(s), constantText(entry));
     return pairs;
 }
 
@@ -99,31 +97,26 @@ class CatalogueRelationsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void lookupShapes_data() {
-        QTest::addColumn<int>("relation");
+        QTest::addColumn<Table>("table");
         QTest::addColumn<int>("pairs");
         QTest::addColumn<int>("longest");
         QTest::addColumn<int>("singles");
-        QTest::newRow("organs") << 0 << 121 << 9 << 20;
-        QTest::newRow("illnesses") << 1 << 85 << 6 << 54;
-        QTest::newRow("diseases") << 2 << 116 << 4 << 74;
+        QTest::newRow("organs") << Table::Organs << 121 << 9 << 20;
+        QTest::newRow("illnesses") << Table::Illnesses << 85 << 6 << 54;
+        QTest::newRow("diseases") << Table::Diseases << 116 << 4 << 74;
     }
     void lookupShapes() {
-        QFETCH(int, relation);
+        QFETCH(Table, table);
         QFETCH(int, pairs);
         QFETCH(int, longest);
         QFETCH(int, singles);
-        const std::span<const StoneRefs> lists =
-            relation == 0   ? std::span<const StoneRefs>(kOrganStones)
-            : relation == 1 ? std::span<const StoneRefs>(kIllnessStones)
-                            : std::span<const StoneRefs>(kDiseaseStones);
-        const Shape shape = relation == 0   ? shapeOf(kOrganStones)
-                            : relation == 1 ? shapeOf(kIllnessStones)
-                                            : shapeOf(kDiseaseStones);
+        const std::span<const StonesServing> lookup = tableInfo(table).lookup;
+        const Shape shape = shapeOf(lookup);
         QCOMPARE(shape.pairs, pairs);
         QCOMPARE(int(shape.longest), longest);
         QCOMPARE(shape.singles, singles);
         std::set<int> seen;
-        for (const StoneRefs& list : lists) {
+        for (const auto& [entry, list] : lookup) {
             QVERIFY(!list.empty());
             // Ascending stone order also rules out a stone standing twice.
             QVERIFY(std::adjacent_find(list.begin(), list.end(), std::greater_equal<>()) ==
@@ -187,9 +180,9 @@ private Q_SLOTS:
     // Reading each differently spelled profile text as its catalogue entry, both directions hold
     // the same pairs, but for the two that only Lapis Lazuli's profile claims.
     void bothDirectionsAgreeButForLapisLazuli() {
-        const Pairs organs = lookupPairs(kOrganStones, kOrganNames);
-        const Pairs illnesses = lookupPairs(kIllnessStones, kIllnessNames);
-        const Pairs diseases = lookupPairs(kDiseaseStones, kDiseaseNames);
+        const Pairs organs = lookupPairs(Table::Organs);
+        const Pairs illnesses = lookupPairs(Table::Illnesses);
+        const Pairs diseases = lookupPairs(Table::Diseases);
         QVERIFY(profilePairs(&StoneProfile::organs) == organs);
         QVERIFY(profilePairs(&StoneProfile::illnesses) == illnesses);
 
@@ -207,59 +200,59 @@ private Q_SLOTS:
     }
 
     void lookups_data() {
-        QTest::addColumn<int>("kind"); // 0 organ, 1 illness, 2 disease
+        QTest::addColumn<Table>("table");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("stones");
         const auto list = [](const char* joined) {
             return QString::fromLatin1(joined).split(QLatin1String(", "), Qt::SkipEmptyParts);
         };
-        QTest::newRow("Heart") << 0 << "Heart"
+        QTest::newRow("Heart") << Table::Organs << "Heart"
                                << list("Rose Quartz, Jade, Emerald, Ruby, Sapphire, Pearl, Coral, "
                                        "Malachite, Aquamarine");
-        QTest::newRow("Bladder") << 0 << "Bladder" << list("Red Jasper");
-        QTest::newRow("Thyroid") << 0 << "Thyroid" << list("Coral, Topaz");
-        QTest::newRow("Thyroid Gland") << 0 << "Thyroid Gland" << list("Azurite");
-        QTest::newRow("Temples") << 0 << "Temples" << list("Amethyst, Lapis Lazuli");
-        QTest::newRow("Temple") << 0 << "Temple" << list("Azurite");
+        QTest::newRow("Bladder") << Table::Organs << "Bladder" << list("Red Jasper");
+        QTest::newRow("Thyroid") << Table::Organs << "Thyroid" << list("Coral, Topaz");
+        QTest::newRow("Thyroid Gland") << Table::Organs << "Thyroid Gland" << list("Azurite");
+        QTest::newRow("Temples") << Table::Organs << "Temples" << list("Amethyst, Lapis Lazuli");
+        QTest::newRow("Temple") << Table::Organs << "Temple" << list("Azurite");
         QTest::newRow("Prostrate Glands")
-            << 0 << "Prostrate Glands" << list("Red Jasper, Tiger Eye, Jasper");
+            << Table::Organs << "Prostrate Glands" << list("Red Jasper, Tiger Eye, Jasper");
         QTest::newRow("organ Reproductive System")
-            << 0 << "Reproductive System" << list("Sodalite, Moonstone, Emerald");
+            << Table::Organs << "Reproductive System" << list("Sodalite, Moonstone, Emerald");
         QTest::newRow("Emotional Balance")
-            << 1 << "Emotional Balance"
+            << Table::Illnesses << "Emotional Balance"
             << list("Red Jasper, Green Aventurine, Moonstone, Rose Quartz, Jade, Citrine");
-        QTest::newRow("Insomnia") << 1 << "Insomnia" << list("Topaz, Celestite");
-        QTest::newRow("Cures Insomnia") << 1 << "Cures Insomnia" << list("Emerald");
-        QTest::newRow("Removes Insomnia") << 1 << "Removes Insomnia" << list("Lapis Lazuli");
+        QTest::newRow("Insomnia") << Table::Illnesses << "Insomnia" << list("Topaz, Celestite");
+        QTest::newRow("Cures Insomnia") << Table::Illnesses << "Cures Insomnia" << list("Emerald");
+        QTest::newRow("Removes Insomnia")
+            << Table::Illnesses << "Removes Insomnia" << list("Lapis Lazuli");
         QTest::newRow("illness Depression")
-            << 1 << "Depression" << list("Hematite, Garnet, Chrysocolla");
-        QTest::newRow("illness Stress") << 1 << "Stress" << list("Chrysocolla");
+            << Table::Illnesses << "Depression" << list("Hematite, Garnet, Chrysocolla");
+        QTest::newRow("illness Stress") << Table::Illnesses << "Stress" << list("Chrysocolla");
         QTest::newRow("Imporve Emotional Balance")
-            << 1 << "Imporve Emotional Balance" << list("Coral");
-        QTest::newRow("disease Depression") << 2 << "Depression" << list("Ruby");
+            << Table::Illnesses << "Imporve Emotional Balance" << list("Coral");
+        QTest::newRow("disease Depression") << Table::Diseases << "Depression" << list("Ruby");
         QTest::newRow("disease Stress")
-            << 2 << "Stress" << list("Green Aventurine, Topaz, Goldstone");
+            << Table::Diseases << "Stress" << list("Green Aventurine, Topaz, Goldstone");
         QTest::newRow("disease Reproductive System")
-            << 2 << "Reproductive System" << list("Carnelian");
-        QTest::newRow("High Cholestrol") << 2 << "High Cholestrol" << list("Ruby");
+            << Table::Diseases << "Reproductive System" << list("Carnelian");
+        QTest::newRow("High Cholestrol") << Table::Diseases << "High Cholestrol" << list("Ruby");
         QTest::newRow("Kidney Stones")
-            << 2 << "Kidney Stones" << list("Jade, Topaz, Malachite, Citrine");
-        QTest::newRow("Wisdom") << 2 << "Wisdom" << list("Coral");
-        QTest::newRow("Inflammation") << 2 << "Inflammation" << list("Malachite");
-        QTest::newRow("other case") << 0 << "heart" << QStringList{};
-        QTest::newRow("surrounding blank") << 0 << " Heart" << QStringList{};
-        QTest::newRow("empty") << 1 << "" << QStringList{};
-        QTest::newRow("profile spelling") << 0 << "Hearts" << QStringList{};
-        QTest::newRow("profile lower case") << 2 << "Kidney stones" << QStringList{};
+            << Table::Diseases << "Kidney Stones" << list("Jade, Topaz, Malachite, Citrine");
+        QTest::newRow("Wisdom") << Table::Diseases << "Wisdom" << list("Coral");
+        QTest::newRow("Inflammation") << Table::Diseases << "Inflammation" << list("Malachite");
+        QTest::newRow("other case") << Table::Organs << "heart" << QStringList{};
+        QTest::newRow("surrounding blank") << Table::Organs << " Heart" << QStringList{};
+        QTest::newRow("empty") << Table::Illnesses << "" << QStringList{};
+        QTest::newRow("profile spelling") << Table::Organs << "Hearts" << QStringList{};
+        QTest::newRow("profile lower case") << Table::Diseases << "Kidney stones" << QStringList{};
     }
     void lookups() {
-        QFETCH(int, kind);
+        QFETCH(Table, table);
         QFETCH(QString, name);
         QFETCH(QStringList, stones);
-        const QStringList found = kind == 0   ? ListStonesForOrgan(name)
-                                  : kind == 1 ? ListStonesForIllness(name)
-                                              : ListStonesForDisease(name);
-        QCOMPARE(found, stones);
+        QCOMPARE(stonesServing(table, name), stones);
+        // The stones' own table serves nothing, whatever the text.
+        QVERIFY(stonesServing(Table::Stones, name).isEmpty());
     }
 
     void profiles_data() {

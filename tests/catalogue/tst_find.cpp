@@ -16,7 +16,7 @@ QString text(std::u16string_view view) {
 
 // "Kind: name", as the rows below write an entry.
 QString describe(Entry entry) {
-    return kindName(entry.kind) + QStringLiteral(": ") + text(entryName(entry));
+    return kindName(entry.table) + QStringLiteral(": ") + text(entryName(entry));
 }
 
 QStringList describe(const std::vector<Entry>& entries) {
@@ -45,35 +45,12 @@ const QStringList anger = {QStringLiteral("Mental illness: Anger"),
                            QStringLiteral("Mental illness: Reduces Anger"),
                            QStringLiteral("Mental illness: Removes Anger")};
 
-template <std::size_t N>
-void everyEntryOf(EntryKind kind, const std::array<std::u16string_view, N>&,
-                  std::vector<Entry>& out) {
-    for (std::size_t i = 0; i < N; ++i)
-        out.push_back({kind, static_cast<int>(i)});
-}
-
 std::vector<Entry> everyEntry() {
     std::vector<Entry> all;
-    everyEntryOf(EntryKind::Crystal, kStoneNames, all);
-    everyEntryOf(EntryKind::PhysicalDisease, kDiseaseNames, all);
-    everyEntryOf(EntryKind::MentalIllness, kIllnessNames, all);
-    everyEntryOf(EntryKind::Organ, kOrganNames, all);
+    for (const TableInfo& info : kTables)
+        for (std::size_t i = 0; i < info.entries.size(); ++i)
+            all.push_back({info.table, static_cast<int>(i)});
     return all;
-}
-
-const StoneRefs* servingStones(Entry entry) {
-    const auto p = static_cast<std::size_t>(entry.position);
-    switch (entry.kind) {
-    case EntryKind::PhysicalDisease:
-        return &kDiseaseStones[p];
-    case EntryKind::MentalIllness:
-        return &kIllnessStones[p];
-    case EntryKind::Organ:
-        return &kOrganStones[p];
-    case EntryKind::Crystal:
-        break;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -322,38 +299,37 @@ private Q_SLOTS:
     }
 
     void labels_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<Table>("table");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("label");
-        const auto row = [](const char* name, EntryKind kind, int position, const QString& label) {
-            QTest::newRow(name) << static_cast<int>(kind) << position << label;
+        const auto row = [](const char* name, Table table, int position, const QString& label) {
+            QTest::newRow(name) << table << position << label;
         };
-        row("stone", EntryKind::Crystal, 23, u"Cat's Eye"_qs);
-        row("disease", EntryKind::PhysicalDisease, 43, u"Head Aches"_qs);
-        row("disease Stress", EntryKind::PhysicalDisease, 5, u"Stress (Physical disease)"_qs);
-        row("condition Stress", EntryKind::MentalIllness, 61, u"Stress (Mental illness)"_qs);
-        row("disease Depression", EntryKind::PhysicalDisease, 53,
-            u"Depression (Physical disease)"_qs);
-        row("condition Depression", EntryKind::MentalIllness, 4, u"Depression (Mental illness)"_qs);
-        row("organ Reproductive System", EntryKind::Organ, 7,
+        row("stone", Table::Stones, 23, u"Cat's Eye"_qs);
+        row("disease", Table::Diseases, 43, u"Head Aches"_qs);
+        row("disease Stress", Table::Diseases, 5, u"Stress (Physical disease)"_qs);
+        row("condition Stress", Table::Illnesses, 61, u"Stress (Mental illness)"_qs);
+        row("disease Depression", Table::Diseases, 53, u"Depression (Physical disease)"_qs);
+        row("condition Depression", Table::Illnesses, 4, u"Depression (Mental illness)"_qs);
+        row("organ Reproductive System", Table::Organs, 7,
             u"Reproductive System (Organ / body part)"_qs);
-        row("disease Reproductive System", EntryKind::PhysicalDisease, 32,
+        row("disease Reproductive System", Table::Diseases, 32,
             u"Reproductive System (Physical disease)"_qs);
-        row("past the table", EntryKind::Organ, 49, QString());
-        row("before the table", EntryKind::Crystal, -1, QString());
+        row("past the table", Table::Organs, 49, QString());
+        row("before the table", Table::Stones, -1, QString());
     }
     void labels() {
-        QFETCH(int, kind);
+        QFETCH(Table, table);
         QFETCH(int, position);
         QFETCH(QString, label);
-        QCOMPARE(entryLabel({static_cast<EntryKind>(kind), position}), label);
+        QCOMPARE(entryLabel({table, position}), label);
     }
 
     void kindNames() {
-        QCOMPARE(kindName(EntryKind::Crystal), u"Crystal"_qs);
-        QCOMPARE(kindName(EntryKind::PhysicalDisease), u"Physical disease"_qs);
-        QCOMPARE(kindName(EntryKind::MentalIllness), u"Mental illness"_qs);
-        QCOMPARE(kindName(EntryKind::Organ), u"Organ / body part"_qs);
+        QCOMPARE(kindName(Table::Stones), u"Crystal"_qs);
+        QCOMPARE(kindName(Table::Diseases), u"Physical disease"_qs);
+        QCOMPARE(kindName(Table::Illnesses), u"Mental illness"_qs);
+        QCOMPARE(kindName(Table::Organs), u"Organ / body part"_qs);
     }
 
     // Each entry's own name finds it, and every stone that serves it ranks with it listed.
@@ -365,8 +341,9 @@ private Q_SLOTS:
             QVERIFY2(!result.terms[0].bySlip, qPrintable(name));
             const auto& found = result.terms[0].entries;
             QVERIFY2(std::find(found.begin(), found.end(), entry) != found.end(), qPrintable(name));
-            if (const StoneRefs* stones = servingStones(entry)) {
-                for (const Stone stone : *stones) {
+            const std::span<const StonesServing> lookup = tableInfo(entry.table).lookup;
+            if (!lookup.empty()) {
+                for (const Stone stone : lookup[static_cast<std::size_t>(entry.position)].stones) {
                     const auto ranked =
                         std::find_if(result.stones.begin(), result.stones.end(),
                                      [stone](const RankedStone& r) { return r.stone == stone; });

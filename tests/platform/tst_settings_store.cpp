@@ -111,14 +111,14 @@ private Q_SLOTS:
         QVERIFY(root.isValid());
         const QString dir = root.path() + QStringLiteral("/not/yet/there");
         {
-            platform::QtSettingsStore store(dir);
+            platform::IniFileStore store(dir);
             QCOMPARE(shown(store.read(app, section, key)), QString());
             QVERIFY(!QFile::exists(dir)); // reading creates nothing
             QVERIFY(store.write(app, section, QStringLiteral("other"), QStringLiteral("kept")));
             QVERIFY(store.write(app, section, key, value));
             QCOMPARE(shown(store.read(app, section, key)), value);
         }
-        platform::QtSettingsStore fresh(dir);
+        platform::IniFileStore fresh(dir);
         QVERIFY(QFile::exists(dir + QStringLiteral("/Quarvel.conf")));
         QCOMPARE(shown(fresh.read(app, section, key)), value);
         QCOMPARE(shown(fresh.read(app, section, QStringLiteral("other"))), QStringLiteral("kept"));
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QTemporaryDir root;
         writeWithQSettings(root.filePath(QStringLiteral("Quarvel.conf")), key, value);
-        platform::QtSettingsStore store(root.path());
+        platform::IniFileStore store(root.path());
         QCOMPARE(shown(store.read(app, section, key)), value);
         QCOMPARE(shown(store.read(app, section, QStringLiteral("another"))),
                  QStringLiteral("kept"));
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QTemporaryDir ours;
         QTemporaryDir theirs;
-        platform::QtSettingsStore store(ours.path());
+        platform::IniFileStore store(ours.path());
         QVERIFY(store.write(app, section, key, value));
         const QString ourFile = ours.filePath(QStringLiteral("Quarvel.conf"));
         const QString theirFile = theirs.filePath(QStringLiteral("Quarvel.conf"));
@@ -163,7 +163,7 @@ private Q_SLOTS:
         const QString mixedFile = mixed.filePath(QStringLiteral("Quarvel.conf"));
         writeWithQSettings(mixedFile, key, QStringLiteral("before"));
         const QByteArray before = fileBytes(mixedFile);
-        platform::QtSettingsStore mixedStore(mixed.path());
+        platform::IniFileStore mixedStore(mixed.path());
         QVERIFY(mixedStore.write(app, section, key, value));
         QCOMPARE(qsettingsValue(mixedFile, key), value);
         QSettings settings(mixedFile, QSettings::IniFormat);
@@ -212,7 +212,7 @@ private Q_SLOTS:
         QTemporaryDir root;
         const QString path = root.filePath(QStringLiteral("Quarvel.conf"));
         QVERIFY(testing::writeBytes(path, file));
-        platform::QtSettingsStore store(root.path());
+        platform::IniFileStore store(root.path());
         const QString ours = shown(store.read(app, section, QStringLiteral("k")));
         QString theirs = qsettingsValue(path, QStringLiteral("k"));
         if (QTest::currentDataTag() == QLatin1String("a typed value stays text"))
@@ -235,7 +235,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Settings]\nk=a,b\n");
         file.close();
-        platform::QtSettingsStore store(root.path());
+        platform::IniFileStore store(root.path());
         QCOMPARE(shown(store.read(app, section, QStringLiteral("k"))), QStringLiteral("a,b"));
     }
 
@@ -262,7 +262,7 @@ private Q_SLOTS:
         const QByteArray contentBefore = testing::pathState(content);
         const QByteArray lockBefore = testing::pathState(lockPath);
 
-        platform::QtSettingsStore store(dir);
+        platform::IniFileStore store(dir);
         const QString key = testing::hostileKey();
         QElapsedTimer timer;
         timer.start();
@@ -320,7 +320,7 @@ private Q_SLOTS:
             QSKIP(qPrintable(damaged.skipReason));
         const auto before = testing::DamagedStore::snapshot(root.path());
 
-        platform::QtSettingsStore store(damaged.configDir);
+        platform::IniFileStore store(damaged.configDir);
         QCOMPARE(shown(store.read(app, section, QStringLiteral("k"))), read);
         QVERIFY(!store.write(app, section, QStringLiteral("k"), QStringLiteral("v")));
         QCOMPARE(shown(store.read(app, section, QStringLiteral("k"))), read);

@@ -33,8 +33,8 @@ private Q_SLOTS:
         QFETCH(QString, plain);
         QFETCH(QString, encoded);
         QFETCH(QString, decoded);
-        QCOMPARE(shell::EncodeSetting(plain), encoded);
-        QCOMPARE(shell::DecodeSetting(encoded), decoded);
+        QCOMPARE(shell::encodeSetting(plain), encoded);
+        QCOMPARE(shell::decodeSetting(encoded), decoded);
     }
 
     void decodingDropsWhatCannotBeShiftedBack_data() {
@@ -51,23 +51,23 @@ private Q_SLOTS:
     void decodingDropsWhatCannotBeShiftedBack() {
         QFETCH(QString, stored);
         QFETCH(QString, decoded);
-        QCOMPARE(shell::DecodeSetting(stored), decoded);
+        QCOMPARE(shell::decodeSetting(stored), decoded);
     }
 
     void everyCodeUpTo170RoundTrips() {
         QString all;
         for (int code = 0; code <= 170; ++code)
             all.append(QChar(code));
-        const QString encoded = shell::EncodeSetting(all);
+        const QString encoded = shell::encodeSetting(all);
         QCOMPARE(encoded.size(), all.size());
-        QCOMPARE(shell::DecodeSetting(encoded), all);
+        QCOMPARE(shell::decodeSetting(encoded), all);
     }
 
     // The store sees the scrambled key and value under the executable's name, section "Settings".
     void storeHoldsScrambledKeyAndValue() {
         testing::FakeServices fakes;
         fakes.process.name = QStringLiteral("Quarvel");
-        QVERIFY(shell::WriteSetting(fakes.services, QStringLiteral("Duration"),
+        QVERIFY(shell::writeSetting(fakes.services, QStringLiteral("Duration"),
                                     QStringLiteral("12/7/2026")));
         const QString storedKey =
             codes({'n' + 85, 'o' + 85, 'i' + 85, 't' + 85, 'a' + 85, 'r' + 85, 'u' + 85, 'D' + 85});
@@ -77,7 +77,7 @@ private Q_SLOTS:
                  QStringList{testing::FakeSettingsStore::path(
                      QStringLiteral("Quarvel"), QStringLiteral("Settings"), storedKey)});
         QCOMPARE(fakes.settings.values.first(), storedValue);
-        QCOMPARE(shown(shell::ReadSetting(fakes.services, QStringLiteral("Duration"))),
+        QCOMPARE(shown(shell::readSetting(fakes.services, QStringLiteral("Duration"))),
                  QStringLiteral("12/7/2026"));
     }
 
@@ -85,23 +85,23 @@ private Q_SLOTS:
         testing::FakeServices fakes;
         fakes.process.name = QStringLiteral("Quarvel");
         QVERIFY(
-            shell::WriteSetting(fakes.services, QStringLiteral("Duration"), QStringLiteral("x")));
+            shell::writeSetting(fakes.services, QStringLiteral("Duration"), QStringLiteral("x")));
         fakes.process.name = QStringLiteral("Renamed");
-        QCOMPARE(shown(shell::ReadSetting(fakes.services, QStringLiteral("Duration"))), QString());
+        QCOMPARE(shown(shell::readSetting(fakes.services, QStringLiteral("Duration"))), QString());
         fakes.process.name = QStringLiteral("Quarvel");
-        QCOMPARE(shown(shell::ReadSetting(fakes.services, QStringLiteral("Duration"))),
+        QCOMPARE(shown(shell::readSetting(fakes.services, QStringLiteral("Duration"))),
                  QStringLiteral("x"));
     }
 
     void storeFailuresReachTheCaller() {
         testing::FakeServices fakes;
-        QCOMPARE(shown(shell::ReadSetting(fakes.services, QStringLiteral("Duration"))), QString());
+        QCOMPARE(shown(shell::readSetting(fakes.services, QStringLiteral("Duration"))), QString());
         fakes.settings.readable = false;
         fakes.settings.writable = false;
-        QCOMPARE(shown(shell::ReadSetting(fakes.services, QStringLiteral("Duration"))),
+        QCOMPARE(shown(shell::readSetting(fakes.services, QStringLiteral("Duration"))),
                  QStringLiteral("<unreadable>"));
         QVERIFY(
-            !shell::WriteSetting(fakes.services, QStringLiteral("Duration"), QStringLiteral("x")));
+            !shell::writeSetting(fakes.services, QStringLiteral("Duration"), QStringLiteral("x")));
     }
 };
 

@@ -55,11 +55,11 @@ private Q_SLOTS:
         QCOMPARE(steps, (QStringList{"reminder", "show", "fullbrand"}));
         QVERIFY(fakes.messages.shown.isEmpty());
         QVERIFY(fakes.process.exits.isEmpty());
-        QCOMPARE(startup.intCoBrandRandomNumber, qint16{4});
+        QCOMPARE(startup.promotionDrawn, qint16{4});
     }
 
     // r * 6 + 1 in single precision, rounded half to even: ties fall on 1.5, 2.5, ... 6.5.
-    void coBrandNumber_data() {
+    void promotionNumber_data() {
         QTest::addColumn<float>("r");
         QTest::addColumn<int>("number");
         QTest::newRow("zero") << 0.0f << 1;
@@ -75,10 +75,10 @@ private Q_SLOTS:
         QTest::newRow("just above 6.5") << 0.9166668f << 7;
         QTest::newRow("just below one") << std::nextafter(1.0f, 0.0f) << 7;
     }
-    void coBrandNumber() {
+    void promotionNumber() {
         QFETCH(float, r);
         QFETCH(int, number);
-        QCOMPARE(int(shell::Startup::coBrandNumber(r)), number);
+        QCOMPARE(int(shell::Startup::promotionNumber(r)), number);
     }
 
     void endProgramUnloadsEveryWindowInLoadOrder() {
@@ -103,7 +103,7 @@ private Q_SLOTS:
         second.show();
         loaded.add(&first);
         loaded.add(&second);
-        loaded.EndProgram(fakes.process);
+        loaded.endProgram(fakes.process);
         QCOMPARE(closed, (QStringList{"first", "second"}));
         QVERIFY(!first.isVisible() && !second.isVisible());
         QCOMPARE(fakes.process.exits, QList<int>{0});

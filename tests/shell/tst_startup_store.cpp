@@ -34,13 +34,13 @@ private Q_SLOTS:
             QSKIP(qPrintable(store.skipReason));
         const auto before = testing::DamagedStore::snapshot(root.path());
 
-        platform::QtSettingsStore settings(store.configDir);
+        platform::IniFileStore settings(store.configDir);
         platform::Services services{fakes.messages, fakes.browser, fakes.instance, settings,
                                     fakes.clock,    fakes.random,  fakes.process};
         bool mainWindowShown = false;
         shell::Startup::Steps steps;
         steps.updateReminder = [&] {
-            shell::UpdateReminder(services, [&] { fakes.browser.open(QStringLiteral("page")); });
+            shell::remindOfUpdate(services, [&] { fakes.browser.open(QStringLiteral("page")); });
         };
         steps.showMainWindow = [&] { mainWindowShown = true; };
         shell::LoadedWindows loaded;

@@ -21,14 +21,14 @@ struct Reminder {
         fakes.clock.userLocale = locale;
         fakes.messages.onShow = [this] { events << QStringLiteral("ask"); };
         fakes.settings.onWrite = [this](const QString&, const QString& value) {
-            events << QStringLiteral("write ") + shell::DecodeSetting(value);
+            events << QStringLiteral("write ") + shell::decodeSetting(value);
         };
     }
     void run() {
-        shell::UpdateReminder(fakes.services, [this] { events << QStringLiteral("open"); });
+        shell::remindOfUpdate(fakes.services, [this] { events << QStringLiteral("open"); });
     }
     QString remembered() {
-        return shell::ReadSetting(fakes.services, duration)
+        return shell::readSetting(fakes.services, duration)
             .value_or(QStringLiteral("<unreadable>"));
     }
 };
@@ -99,7 +99,7 @@ private Q_SLOTS:
 
         Reminder reminder(QDate(2026, 12, 12));
         if (remembered)
-            QVERIFY(shell::WriteSetting(reminder.fakes.services, duration, *remembered));
+            QVERIFY(shell::writeSetting(reminder.fakes.services, duration, *remembered));
         reminder.events.clear();
         reminder.fakes.settings.readable = readable;
         reminder.fakes.settings.writable = writable;
@@ -205,7 +205,7 @@ private Q_SLOTS:
             for (const QDate& date : dates) {
                 const QString text = shell::reminderDateText(date, locale);
                 const QString where = locale.name() + QLatin1Char(' ') + text;
-                QVERIFY2(shell::DecodeSetting(shell::EncodeSetting(text)) == text,
+                QVERIFY2(shell::decodeSetting(shell::encodeSetting(text)) == text,
                          qPrintable(where));
                 QVERIFY2(shell::reminderDateFromText(text, locale) == date, qPrintable(where));
                 QVERIFY2(shell::reminderDateFromText(date.toString(Qt::ISODate), locale) == date,

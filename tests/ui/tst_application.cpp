@@ -5,8 +5,8 @@
 #include "Widgets.h"
 
 #include "ui/Application.h"
-#include "ui/aux/frmNagScreen2.h"
-#include "ui/main/frmMain.h"
+#include "ui/aux/ExitWindow.h"
+#include "ui/main/MainWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -55,7 +55,7 @@ private Q_SLOTS:
         fakes.random.draws = {r};
         ui::Application application(fakes.services);
         QVERIFY(application.start());
-        ui::frmMain* main = application.mainWindow();
+        ui::MainWindow* main = application.mainWindow();
         QVERIFY(main && main->isVisible());
         QWidget* box = named<QWidget>(main, QStringLiteral("fraFullBrand"));
         QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -79,7 +79,7 @@ private Q_SLOTS:
         FakeServices fakes;
         ui::Application application(fakes.services);
         QVERIFY(application.start());
-        ui::frmMain* main = application.mainWindow();
+        ui::MainWindow* main = application.mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(main));
 
         if (byMenu)
@@ -87,7 +87,7 @@ private Q_SLOTS:
         else
             QVERIFY(main->close());
         QVERIFY(!main->isVisible());
-        ui::frmNagScreen2* exitWindow = application.exitWindow();
+        ui::ExitWindow* exitWindow = application.exitWindow();
         QVERIFY(exitWindow && exitWindow->isVisible());
         QVERIFY(fakes.process.exits.isEmpty());
 

@@ -10,25 +10,25 @@ QString webAddress(WebLink link) {
     const QString main = QLatin1String("http://") + config::mainHost();
     const QString help = QLatin1String("http://") + config::helpHost();
     switch (link) {
-    case WebLink::OnlineHelpLink:
+    case WebLink::OnlineHelp:
         return main + QLatin1String("/quarvel/quarvel-help.html");
-    case WebLink::DownloadPageLink:
+    case WebLink::DownloadPage:
         return main + QLatin1String("/quarvel/download-quarvel.html");
-    case WebLink::HomePageLink:
+    case WebLink::HomePage:
         return main;
-    case WebLink::DonationPageLink:
+    case WebLink::DonationPage:
         return help + QLatin1String("/donate.html");
-    case WebLink::FullBrandLink:
+    case WebLink::FullBrand:
         return help + QLatin1String("/fully-branded.html");
-    case WebLink::CoBrandLink:
+    case WebLink::CoBrand:
         return help + QLatin1String("/co-brand.html");
-    case WebLink::SoftwareCatalogueLink:
+    case WebLink::SoftwareCatalogue:
         return main + QLatin1String("/orvantasoftwares");
     }
     return {};
 }
 
-void OpenWebLink(platform::Browser& browser, WebLink link) {
+void openWebLink(platform::Browser& browser, WebLink link) {
     // The result only says whether an opener took the address; nothing follows from it.
     static_cast<void>(browser.open(webAddress(link)));
 }

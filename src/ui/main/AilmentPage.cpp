@@ -12,17 +12,20 @@ AilmentPage::AilmentPage(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::AilmentPage>()) {
     m_ui->setupUi(this);
-    connect(m_ui->cboPick, &QComboBox::currentIndexChanged, this, &AilmentPage::pick_Click);
-    connect(m_ui->lstStones, &QListWidget::currentRowChanged, this, &AilmentPage::stones_Click);
+    connect(m_ui->cboPick, &QComboBox::currentIndexChanged, this, &AilmentPage::showServingStones);
+    connect(m_ui->lstStones, &QListWidget::currentRowChanged, this,
+            &AilmentPage::reportPickedStone);
     connect(m_ui->cmdBack, &QPushButton::clicked, this, &AilmentPage::backClicked);
 }
 
 AilmentPage::~AilmentPage() = default;
 
 void AilmentPage::setSearch(const Search& search) {
+    Q_ASSERT(search.ailment);
     m_search = &search;
+    const AilmentControls& controls = *search.ailment;
     const QString pickHeading = QLatin1String(search.pickHeading);
-    const QString stonesHeading = QLatin1String(search.stonesHeading);
+    const QString stonesHeading = QLatin1String(controls.stonesHeading);
     setObjectName(QLatin1String(search.page));
     setAccessibleName(pickHeading);
     m_ui->lblPickHeading->setText(pickHeading);
@@ -30,10 +33,10 @@ void AilmentPage::setSearch(const Search& search) {
     m_ui->lblStonesHeading->setText(stonesHeading);
     m_ui->lstStones->setAccessibleName(stonesHeading);
     m_ui->cboPick->setObjectName(QLatin1String(search.pick));
-    m_ui->lstStones->setObjectName(QLatin1String(search.stones));
-    m_ui->imgPicture->setObjectName(QLatin1String(search.picture));
-    m_ui->lblDescription->setObjectName(QLatin1String(search.description));
-    m_ui->cmdBack->setObjectName(QLatin1String(search.back));
+    m_ui->lstStones->setObjectName(QLatin1String(controls.stones));
+    m_ui->imgPicture->setObjectName(QLatin1String(controls.picture));
+    m_ui->lblDescription->setObjectName(QLatin1String(controls.description));
+    m_ui->cmdBack->setObjectName(QLatin1String(controls.back));
 }
 
 SortedComboBox* AilmentPage::pickList() const {
@@ -46,15 +49,16 @@ void AilmentPage::showStone(const QString& stone, const QString& description,
     showPicture(m_ui->imgPicture, picture, stone);
 }
 
-void AilmentPage::pick_Click() {
+void AilmentPage::showServingStones() {
     if (!m_search)
         return;
-    replaceEntries(m_ui->lstStones,
-                   m_search->lookup(shell::trimBlanks(m_ui->cboPick->currentText())));
+    replaceEntries(
+        m_ui->lstStones,
+        catalogue::stonesServing(m_search->table, shell::trimBlanks(m_ui->cboPick->currentText())));
     selectEntry(m_ui->lstStones, 0);
 }
 
-void AilmentPage::stones_Click() {
+void AilmentPage::reportPickedStone() {
     if (m_ui->lstStones->currentItem())
         Q_EMIT stonePicked(selectedText(m_ui->lstStones));
 }

@@ -22,7 +22,7 @@ public:
     ~AilmentPage() override;
 
     // Makes this the page of one of the wizard's searches: its headings, the names of its controls
-    // and the lookup behind its drop-down list.
+    // and the table behind its drop-down list. The search must be one of an ailment.
     void setSearch(const Search& search);
 
     SortedComboBox* pickList() const;
@@ -34,8 +34,8 @@ Q_SIGNALS:
     void backClicked();
 
 private:
-    void pick_Click();
-    void stones_Click();
+    void showServingStones();
+    void reportPickedStone();
 
     std::unique_ptr<Ui::AilmentPage> m_ui;
     const Search* m_search = nullptr;

@@ -30,16 +30,18 @@ OptionsPage::OptionsPage(QWidget* parent)
 
 OptionsPage::~OptionsPage() = default;
 
-int OptionsPage::chosenSearch() const {
+std::optional<std::size_t> OptionsPage::chosenSearch() const {
     const auto buttons = options(*m_ui);
     const auto chosen = std::find_if(buttons.begin(), buttons.end(),
                                      [](const QRadioButton* b) { return b->isChecked(); });
-    return chosen == buttons.end() ? -1 : static_cast<int>(chosen - buttons.begin());
+    if (chosen == buttons.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(chosen - buttons.begin());
 }
 
-void OptionsPage::choose(int search) {
-    if (search >= 0 && search < static_cast<int>(kSearches.size()))
-        options(*m_ui)[static_cast<std::size_t>(search)]->setChecked(true);
+void OptionsPage::choose(std::size_t search) {
+    if (search < kSearches.size())
+        options(*m_ui)[search]->setChecked(true);
 }
 
 } // namespace quarvel::ui

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class OptionsPage;
@@ -17,10 +18,10 @@ public:
     explicit OptionsPage(QWidget* parent = nullptr);
     ~OptionsPage() override;
 
-    // The first chosen option in button order, or -1 when none is chosen.
-    int chosenSearch() const;
+    // The first chosen option in button order, as an index of kSearches; none when none is chosen.
+    std::optional<std::size_t> chosenSearch() const;
     // Chooses an option as a click on it would.
-    void choose(int search);
+    void choose(std::size_t search);
 
 Q_SIGNALS:
     void nextClicked();

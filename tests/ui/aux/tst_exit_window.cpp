@@ -3,8 +3,8 @@
 #include "FakeServices.h"
 #include "Widgets.h"
 
-#include "ui/aux/TellAFriend.h"
-#include "ui/aux/frmNagScreen2.h"
+#include "ui/aux/ExitWindow.h"
+#include "ui/aux/Referral.h"
 #include "ui/common/WebLinks.h"
 
 #include "QuarvelConfig.h"
@@ -24,33 +24,33 @@
 using namespace quarvel;
 using quarvel::testing::FakeServices;
 using quarvel::testing::named;
-using quarvel::ui::frmNagScreen2;
+using quarvel::ui::ExitWindow;
 
 namespace {
 
 // The window's controls by their names.
 struct Controls {
     explicit Controls(const QWidget& w)
-        : Label1(named<QLabel>(&w, QStringLiteral("Label1")))
-        , Label2(named<QLabel>(&w, QStringLiteral("Label2")))
-        , Label3(named<QLabel>(&w, QStringLiteral("Label3")))
-        , Check1(named<QCheckBox>(&w, QStringLiteral("Check1")))
+        : title(named<QLabel>(&w, QStringLiteral("Label1")))
+        , plea(named<QLabel>(&w, QStringLiteral("Label2")))
+        , otherPrograms(named<QLabel>(&w, QStringLiteral("Label3")))
+        , forumBox(named<QCheckBox>(&w, QStringLiteral("Check1")))
         , cmdClose(named<QPushButton>(&w, QStringLiteral("cmdClose")))
         , cmdSubmit(named<QPushButton>(&w, QStringLiteral("cmdSubmit")))
-        , Frame2(named<QGroupBox>(&w, QStringLiteral("Frame2")))
+        , referralForm(named<QGroupBox>(&w, QStringLiteral("Frame2")))
         , txtName(named<QLineEdit>(&w, QStringLiteral("txtName")))
         , txtEmail(named<QLineEdit>(&w, QStringLiteral("txtEmail")))
         , txtFriendName(named<QLineEdit>(&w, QStringLiteral("txtFriendName")))
         , txtFriendEmail(named<QLineEdit>(&w, QStringLiteral("txtFriendEmail")))
         , txtMessage(named<QPlainTextEdit>(&w, QStringLiteral("txtMessage")))
         , lblGoToHome(named<QLabel>(&w, QStringLiteral("lblGoToHome"))) {}
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QCheckBox* Check1;
+    QLabel* title;
+    QLabel* plea;
+    QLabel* otherPrograms;
+    QCheckBox* forumBox;
     QPushButton* cmdClose;
     QPushButton* cmdSubmit;
-    QGroupBox* Frame2;
+    QGroupBox* referralForm;
     QLineEdit* txtName;
     QLineEdit* txtEmail;
     QLineEdit* txtFriendName;
@@ -68,8 +68,8 @@ struct Controls {
                 txtFriendName->text(),
                 txtFriendEmail->text(),
                 messageText(),
-                Label2->text(),
-                Check1->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked")};
+                plea->text(),
+                forumBox->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked")};
     }
 };
 
@@ -80,10 +80,10 @@ class ExitWindowTest : public QObject {
 
     struct Shown {
         FakeServices fakes;
-        std::unique_ptr<frmNagScreen2> window;
+        std::unique_ptr<ExitWindow> window;
         std::unique_ptr<Controls> controls;
         Shown() {
-            window = std::make_unique<frmNagScreen2>(fakes.services);
+            window = std::make_unique<ExitWindow>(fakes.services);
             controls = std::make_unique<Controls>(*window);
             window->show();
             window->activateWindow();
@@ -134,45 +134,45 @@ void ExitWindowTest::loadDrawsOneOfFourSupportMessages() {
     QFETCH(int, message);
     FakeServices fakes;
     fakes.random.draws = {draw};
-    frmNagScreen2 window(fakes.services);
+    ExitWindow window(fakes.services);
     const Controls w(window);
     QCOMPARE(fakes.random.seeds, 1);
     QVERIFY(fakes.random.draws.empty());
-    QCOMPARE(w.Label2->text(), frmNagScreen2::supportMessage(message));
+    QCOMPARE(w.plea->text(), ExitWindow::supportMessage(message));
     // Each plea names the maker and where its forum is.
-    QVERIFY(w.Label2->text().contains(QLatin1String("Orvanta")));
-    QVERIFY(w.Label2->text().contains(config::mainHost()));
+    QVERIFY(w.plea->text().contains(QLatin1String("Orvanta")));
+    QVERIFY(w.plea->text().contains(config::mainHost()));
     for (int other = 0; other < 4; ++other)
-        QVERIFY(other == message || frmNagScreen2::supportMessage(other) != w.Label2->text());
+        QVERIFY(other == message || ExitWindow::supportMessage(other) != w.plea->text());
 }
 
 void ExitWindowTest::everyTextFitsItsPlace() {
     FakeServices fakes;
-    frmNagScreen2 window(fakes.services);
+    ExitWindow window(fakes.services);
     const Controls w(window);
     QCOMPARE(window.size(), QSize(741, 315));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QCOMPARE(window.windowTitle(), QStringLiteral(QUARVEL_TITLE));
-    QCOMPARE(w.Label1->text(), QStringLiteral(QUARVEL_TITLE));
+    QCOMPARE(w.title->text(), QStringLiteral(QUARVEL_TITLE));
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(window.testAttribute(Qt::WA_ShowWithoutActivating));
 
     for (int n = 0; n < 4; ++n) {
-        w.Label2->setText(frmNagScreen2::supportMessage(n));
-        QVERIFY2(w.Label2->heightForWidth(w.Label2->width()) <= w.Label2->height(),
+        w.plea->setText(ExitWindow::supportMessage(n));
+        QVERIFY2(w.plea->heightForWidth(w.plea->width()) <= w.plea->height(),
                  qPrintable(QStringLiteral("support message %1 is cut off").arg(n)));
     }
-    QVERIFY(w.Label3->heightForWidth(w.Label3->width()) <= w.Label3->height());
-    QVERIFY(w.Check1->sizeHint().width() <= w.Check1->width());
-    QVERIFY(w.Check1->text().contains(QLatin1String("Orvanta")));
-    QVERIFY(w.Check1->text().contains(config::mainHost()));
+    QVERIFY(w.otherPrograms->heightForWidth(w.otherPrograms->width()) <= w.otherPrograms->height());
+    QVERIFY(w.forumBox->sizeHint().width() <= w.forumBox->width());
+    QVERIFY(w.forumBox->text().contains(QLatin1String("Orvanta")));
+    QVERIFY(w.forumBox->text().contains(config::mainHost()));
     for (QWidget* control :
-         std::initializer_list<QWidget*>{w.Label1, w.lblGoToHome, w.cmdClose, w.cmdSubmit})
+         std::initializer_list<QWidget*>{w.title, w.lblGoToHome, w.cmdClose, w.cmdSubmit})
         QVERIFY2(control->sizeHint().width() <= control->width(),
                  qPrintable(control->objectName()));
     QVERIFY(w.lblGoToHome->sizeHint().height() <= w.lblGoToHome->height());
     // The message box lies wholly outside its frame, so the user never sees it.
-    QVERIFY(!w.Frame2->rect().intersects(w.txtMessage->geometry()));
+    QVERIFY(!w.referralForm->rect().intersects(w.txtMessage->geometry()));
 }
 
 // The rules themselves are the referral's (tst_referral); here, how the window carries them out.
@@ -418,19 +418,19 @@ void ExitWindowTest::blankKeyRule() {
 void ExitWindowTest::linksOpenTheirPages() {
     Shown w;
     QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-    const QString forum = ui::webAddress(ui::WebLink::HomePageLink);
+    const QString forum = ui::webAddress(ui::WebLink::HomePage);
 
-    QTest::mouseClick(w->Check1, Qt::LeftButton);
+    QTest::mouseClick(w->forumBox, Qt::LeftButton);
     QCOMPARE(w.fakes.browser.opened, QStringList{forum});
-    QVERIFY(!w->Check1->isChecked());
+    QVERIFY(!w->forumBox->isChecked());
     // Again from the keyboard: a link every time, never a ticked box.
-    QVERIFY(w->Check1->hasFocus());
-    QTest::keyClick(w->Check1, Qt::Key_Space);
+    QVERIFY(w->forumBox->hasFocus());
+    QTest::keyClick(w->forumBox, Qt::Key_Space);
     QCOMPARE(w.fakes.browser.opened, (QStringList{forum, forum}));
-    QVERIFY(!w->Check1->isChecked());
+    QVERIFY(!w->forumBox->isChecked());
 
     QTest::mouseClick(w->lblGoToHome, Qt::LeftButton);
-    QCOMPARE(w.fakes.browser.opened.last(), ui::webAddress(ui::WebLink::SoftwareCatalogueLink));
+    QCOMPARE(w.fakes.browser.opened.last(), ui::webAddress(ui::WebLink::SoftwareCatalogue));
     QCOMPARE(w.fakes.browser.opened.size(), 3);
     QVERIFY(w.fakes.messages.shown.isEmpty());
     QVERIFY(w.fakes.process.exits.isEmpty());
@@ -450,7 +450,7 @@ void ExitWindowTest::waysOut() {
     Shown w;
     QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
     int asked = 0;
-    QObject::connect(w.window.get(), &frmNagScreen2::leaving, [&] { ++asked; });
+    QObject::connect(w.window.get(), &ExitWindow::leaving, [&] { ++asked; });
 
     if (way == 0)
         QTest::mouseClick(w->cmdClose, Qt::LeftButton);

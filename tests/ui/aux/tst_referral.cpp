@@ -1,7 +1,7 @@
 // The refer-a-friend rules: the complaint a form earns, or the address that carries it.
 
 #include "shell/Text.h"
-#include "ui/aux/TellAFriend.h"
+#include "ui/aux/Referral.h"
 
 #include "QuarvelConfig.h"
 
@@ -11,7 +11,7 @@
 
 using namespace quarvel;
 using ui::ReferralForm;
-using ui::TellAFriend;
+using ui::referralFrom;
 
 namespace {
 
@@ -99,15 +99,15 @@ private Q_SLOTS:
         QFETCH(QString, friendEmail);
         QFETCH(QString, message);
         QFETCH(QString, complaint);
-        const ui::Referral referral = TellAFriend({name, email, message, friendName, friendEmail});
+        const ui::Referral referral = referralFrom({name, email, message, friendName, friendEmail});
         QCOMPARE(referral.complaint, complaint);
         QCOMPARE(referral.address.isEmpty(), !complaint.isEmpty());
     }
 
     void theExactAddress() {
         const ui::Referral referral =
-            TellAFriend({QStringLiteral(" Ann Lee "), QStringLiteral("ann@example.com"), kMessage,
-                         QStringLiteral("Bob"), QStringLiteral("bob@example.org")});
+            referralFrom({QStringLiteral(" Ann Lee "), QStringLiteral("ann@example.com"), kMessage,
+                          QStringLiteral("Bob"), QStringLiteral("bob@example.org")});
         QCOMPARE(referral.address,
                  site() +
                      QLatin1String("/orvs-refer-a-friend.php?taf1=Ann%20Lee&taf2=ann%40example.com"
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QFETCH(QString, friendName);
         QFETCH(QString, friendEmail);
         const QString address =
-            TellAFriend({name, email, message, friendName, friendEmail}).address;
+            referralFrom({name, email, message, friendName, friendEmail}).address;
         const QUrl url(address, QUrl::StrictMode);
         QVERIFY2(url.isValid(), qPrintable(url.errorString()));
         QCOMPARE(url.scheme(), QStringLiteral("http"));
@@ -176,7 +176,7 @@ private Q_SLOTS:
     // Whatever fills the boxes to their limits, the address stays far below the 128 KiB that one
     // program argument (the browser's command line) can carry.
     void theLongestReferralFitsEasily() {
-        const QString address = TellAFriend(longestForm()).address;
+        const QString address = referralFrom(longestForm()).address;
         QVERIFY(!address.isEmpty());
         QVERIFY2(address.size() < 32 * 1024, qPrintable(QString::number(address.size())));
         QCOMPARE(

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 
 using namespace quarvel;
+using catalogue::Table;
 using testing::MainWindowFixture;
 
 namespace {
@@ -38,80 +39,72 @@ private Q_SLOTS:
     void focusStartsOnTheFirstOption() {
         MainWindowFixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        QCOMPARE(QApplication::focusWidget(), f.option(0));
+        QCOMPARE(QApplication::focusWidget(), f.option(Table::Stones));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(f.option(0)->isChecked());
+        QVERIFY(f.option(Table::Stones)->isChecked());
         QVERIFY(f.fakes.browser.opened.isEmpty());
     }
 
     // Tab goes top to bottom through what the user sees: the forum link, the page in front, the
     // promotion in front; never into a covered page.
     void tabVisitsOnlyThePageInFront_data() {
-        QTest::addColumn<int>("mode"); // -1: the options page
+        QTest::addColumn<std::optional<Table>>("search"); // none: the options page
         QTest::addColumn<QString>("start");
         QTest::addColumn<QStringList>("round");
         const auto round = [](const char* joined) {
             return QString::fromLatin1(joined).split(QLatin1Char(' '));
         };
-        QTest::newRow("options") << -1 << "optSearch0"
+        QTest::newRow("options") << std::optional<Table>() << "optSearch0"
                                  << round("optSearch0 cmdNext lblCobrand Label14");
-        QTest::newRow("crystal") << 0 << "cboStone"
+        QTest::newRow("crystal") << std::optional(Table::Stones) << "cboStone"
                                  << round("cboStone txtStoneDesc lstDiseases lstIllness lstOrgans "
                                           "cmdBack0 lblCobrand Label14");
-        QTest::newRow("disease") << 1 << "cboDiseases"
+        QTest::newRow("disease") << std::optional(Table::Diseases) << "cboDiseases"
                                  << round(
                                         "cboDiseases lstStone_Disease cmdBack3 lblCobrand Label14");
-        QTest::newRow("illness") << 2 << "cboIllness"
+        QTest::newRow("illness") << std::optional(Table::Illnesses) << "cboIllness"
                                  << round(
                                         "cboIllness lstStone_Illness cmdBack2 lblCobrand Label14");
-        QTest::newRow("organ") << 3 << "cboOrgans"
+        QTest::newRow("organ") << std::optional(Table::Organs) << "cboOrgans"
                                << round("cboOrgans lstStone_Organ cmdBack1 lblCobrand Label14");
     }
     void tabVisitsOnlyThePageInFront() {
-        QFETCH(int, mode);
+        QFETCH(std::optional<Table>, search);
         QFETCH(QString, start);
         QFETCH(QStringList, round);
         MainWindowFixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        if (mode >= 0)
-            f.open(mode);
+        if (search)
+            f.open(*search);
         // Opening a page hands it the keyboard at its drop-down list.
         QCOMPARE(QApplication::focusWidget()->objectName(), start);
         QCOMPARE(tabRound(f.window.get()), round);
     }
 
-    void accessKeysAnswerOnThePageInFrontOnly_data() {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("back");
-        QTest::newRow("crystal") << 0 << 0;
-        QTest::newRow("disease") << 1 << 3;
-        QTest::newRow("illness") << 2 << 2;
-        QTest::newRow("organ") << 3 << 1;
-    }
+    void accessKeysAnswerOnThePageInFrontOnly_data() { testing::addSearchRows(); }
     void accessKeysAnswerOnThePageInFrontOnly() {
-        QFETCH(int, mode);
-        QFETCH(int, back);
+        QFETCH(Table, table);
         MainWindowFixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        f.chooseOption(mode);
+        f.chooseOption(table);
         QTest::keyClick(f.window.get(), Qt::Key_N, Qt::AltModifier);
-        QTRY_COMPARE(f.visiblePage(), f.back(back)->parentWidget());
-        QComboBox* pick = f.visiblePage()->findChild<QComboBox*>();
+        QTRY_COMPARE(f.visiblePage(), f.searchPage(table));
+        QComboBox* pick = f.pickList(table);
         pick->setCurrentIndex(3);
         // Next belongs to the covered options page: its key does nothing here.
         QTest::keyClick(f.window.get(), Qt::Key_N, Qt::AltModifier);
         QTest::qWait(50);
-        QCOMPARE(f.visiblePage(), f.back(back)->parentWidget());
+        QCOMPARE(f.visiblePage(), f.searchPage(table));
         QCOMPARE(pick->currentIndex(), 3);
         QVERIFY(f.fakes.messages.shown.isEmpty());
         // Back is this page's own.
         QTest::keyClick(f.window.get(), Qt::Key_B, Qt::AltModifier);
-        QTRY_COMPARE(f.visiblePage(), f.page(QStringLiteral("picMain")));
+        QTRY_COMPARE(f.visiblePage(), f.optionsPage());
         QCOMPARE(pick->count(), 0);
         // On the options page, Back is nowhere.
         QTest::keyClick(f.window.get(), Qt::Key_B, Qt::AltModifier);
         QTest::qWait(50);
-        QCOMPARE(f.visiblePage(), f.page(QStringLiteral("picMain")));
+        QCOMPARE(f.visiblePage(), f.optionsPage());
     }
 
     // With the list open, every entry the arrow keys pass shows its own stones and first stone;
@@ -119,7 +112,7 @@ private Q_SLOTS:
     void openListFollowsTheKeysNotThePointer() {
         MainWindowFixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        f.open(1);
+        f.open(Table::Diseases);
         QComboBox* combo = f.combo(QStringLiteral("cboDiseases"));
         QListWidget* stones = f.list(QStringLiteral("lstStone_Disease"));
         QLabel* description = f.label(QStringLiteral("lblDisease"));
@@ -130,7 +123,7 @@ private Q_SLOTS:
 
         const auto showing = [&](int row) {
             const QString entry = combo->itemText(row);
-            const QStringList expected = catalogue::ListStonesForDisease(entry);
+            const QStringList expected = catalogue::stonesServing(Table::Diseases, entry);
             return combo->currentIndex() == row && MainWindowFixture::entries(stones) == expected &&
                    description->text() == catalogue::stoneProfile(expected.first())->description;
         };

@@ -2,7 +2,7 @@
 
 #include "MainWindowFixture.h"
 #include "catalogue/Catalogue.h"
-#include "ui/aux/frmAbout.h"
+#include "ui/aux/AboutWindow.h"
 #include "ui/common/Colours.h"
 
 #include "QuarvelConfig.h"
@@ -64,9 +64,9 @@ private Q_SLOTS:
                  QRect(3, 456, 583, 57));
         // Both promotions fill the same rectangle of the box when in front.
         for (const auto promotion :
-             {ui::frmMain::Promotion::FullBrand, ui::frmMain::Promotion::CoBrand}) {
+             {ui::MainWindow::Promotion::FullBrand, ui::MainWindow::Promotion::CoBrand}) {
             f.window->bringToFront(promotion);
-            QLabel* label = f.label(promotion == ui::frmMain::Promotion::CoBrand
+            QLabel* label = f.label(promotion == ui::MainWindow::Promotion::CoBrand
                                         ? QStringLiteral("lblCobrand")
                                         : QStringLiteral("lblFullBrand"));
             QTRY_VERIFY(label->isVisible());
@@ -79,12 +79,12 @@ private Q_SLOTS:
         MainWindowFixture f;
         // Every page's texts, each checked while it is the one in front.
         verifyNothingClipped(f.window->centralWidget());
-        for (int mode = 0; mode < 4; ++mode) {
-            f.open(mode);
+        for (const ui::Search& search : ui::kSearches) {
+            f.open(search.table);
             verifyNothingClipped(f.window->centralWidget());
-            f.clickBack(mode == 0 ? 0 : 4 - mode);
+            f.clickBack(search.table);
         }
-        f.window->bringToFront(ui::frmMain::Promotion::FullBrand);
+        f.window->bringToFront(ui::MainWindow::Promotion::FullBrand);
         verifyNothingClipped(f.window->centralWidget());
         const QMenuBar* bar = f.window->menuBar();
         QVERIFY(bar->sizeHint().width() <= f.window->width());
@@ -124,7 +124,7 @@ private Q_SLOTS:
         }
         MainWindowFixture f;
         testing::FakeServices fakes;
-        ui::frmAbout about(fakes.services);
+        ui::AboutWindow about(fakes.services);
         for (QWidget* window :
              {static_cast<QWidget*>(f.window.get()), static_cast<QWidget*>(&about)})
             for (auto* label : window->findChildren<QLabel*>()) {
@@ -142,7 +142,7 @@ private Q_SLOTS:
 
     void aboutWindowFits() {
         testing::FakeServices fakes;
-        ui::frmAbout about(fakes.services);
+        ui::AboutWindow about(fakes.services);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QCOMPARE(about.size(), QSize(474, 308));

@@ -1,7 +1,7 @@
 // The menu bar, the link labels and the About window they lead to.
 
 #include "MainWindowFixture.h"
-#include "ui/aux/frmAbout.h"
+#include "ui/aux/AboutWindow.h"
 
 #include "QuarvelConfig.h"
 
@@ -114,7 +114,7 @@ private Q_SLOTS:
         MainWindowFixture f;
         QLabel* link = f.label(label);
         if (label == QLatin1String("lblFullBrand"))
-            f.window->bringToFront(ui::frmMain::Promotion::FullBrand);
+            f.window->bringToFront(ui::MainWindow::Promotion::FullBrand);
         QVERIFY(link->isVisible());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(link->font().bold() && link->font().underline());
@@ -152,7 +152,7 @@ private Q_SLOTS:
         MainWindowFixture f;
         bool checked = false;
         QTimer::singleShot(0, [&] {
-            auto* about = qobject_cast<ui::frmAbout*>(waitForModal());
+            auto* about = qobject_cast<ui::AboutWindow*>(waitForModal());
             QVERIFY(about);
             // Whatever fails below, the dialog must not stay open and hang the test.
             auto closeAnyway = qScopeGuard([about] { about->reject(); });
@@ -189,7 +189,7 @@ private Q_SLOTS:
     void exitClosesTheWindow() {
         MainWindowFixture f;
         int unloads = 0;
-        QObject::connect(f.window.get(), &ui::frmMain::unloaded, [&] { ++unloads; });
+        QObject::connect(f.window.get(), &ui::MainWindow::unloaded, [&] { ++unloads; });
         chooseFromMenu(f.window.get(), Qt::Key_F, Qt::Key_X);
         QCOMPARE(unloads, 1);
         QVERIFY(!f.window->isVisible());

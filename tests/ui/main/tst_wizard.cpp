@@ -11,33 +11,16 @@
 using namespace quarvel;
 using namespace quarvel::catalogue;
 using testing::MainWindowFixture;
+using ui::kSearches;
 
 namespace {
-
-template <std::size_t N> QStringList names(const std::array<std::u16string_view, N>& table) {
-    QStringList out;
-    for (const auto t : table)
-        out << constantText(t);
-    return out;
-}
-
-QStringList stonesOf(const StoneRefs& refs) {
-    QStringList out;
-    for (const Stone s : refs)
-        out << constantText(kStoneNames[s]);
-    return out;
-}
-
-int stoneIndex(const QString& stone) {
-    return int(names(kStoneNames).indexOf(stone));
-}
 
 QString descriptionOf(const QString& stone) {
     return stoneProfile(stone)->description;
 }
 
 qint64 pictureOf(const QString& stone) {
-    return stonePicture(static_cast<Stone>(stoneIndex(stone))).cacheKey();
+    return stonePicture(stoneProfile(stone)->stone).cacheKey();
 }
 
 } // namespace
@@ -46,32 +29,34 @@ class WizardTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void nextOpensTheChosenPage_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<Table>("table");
         QTest::addColumn<QString>("comboName");
         QTest::addColumn<QString>("pageName");
-        QTest::addColumn<QStringList>("table");
         QTest::addColumn<QString>("first");
-        QTest::newRow("crystal") << 0 << "cboStone"
-                                 << "picSearchByStone" << names(kStoneNames) << "Amethyst";
-        QTest::newRow("disease") << 1 << "cboDiseases"
-                                 << "picSearchByDisease" << names(kDiseaseNames) << "Addictions";
-        QTest::newRow("illness") << 2 << "cboIllness"
-                                 << "picSearchByIllness" << names(kIllnessNames) << "Anger";
-        QTest::newRow("organ") << 3 << "cboOrgans"
-                               << "picSearchByOrgan" << names(kOrganNames) << "Adrenal Glands";
+        QTest::newRow("crystal") << Table::Stones << "cboStone"
+                                 << "picSearchByStone"
+                                 << "Amethyst";
+        QTest::newRow("disease") << Table::Diseases << "cboDiseases"
+                                 << "picSearchByDisease"
+                                 << "Addictions";
+        QTest::newRow("illness") << Table::Illnesses << "cboIllness"
+                                 << "picSearchByIllness"
+                                 << "Anger";
+        QTest::newRow("organ") << Table::Organs << "cboOrgans"
+                               << "picSearchByOrgan"
+                               << "Adrenal Glands";
     }
     void nextOpensTheChosenPage() {
-        QFETCH(int, mode);
+        QFETCH(Table, table);
         QFETCH(QString, comboName);
         QFETCH(QString, pageName);
-        QFETCH(QStringList, table);
         QFETCH(QString, first);
         MainWindowFixture f;
-        f.open(mode);
+        f.open(table);
         QComboBox* combo = f.combo(comboName);
         const QStringList shown = MainWindowFixture::entries(combo);
-        QCOMPARE(shown.size(), table.size());
-        QStringList expected = table;
+        QStringList expected = entries(table);
+        QCOMPARE(shown.size(), expected.size());
         std::stable_sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
         });
@@ -95,27 +80,22 @@ private Q_SLOTS:
         QCOMPARE(m.icon, platform::MessageBoxes::Icon::Critical);
         QCOMPARE(m.buttons, platform::MessageBoxes::Buttons::Ok);
         QCOMPARE(m.caption, QStringLiteral("Quarvel"));
-        QCOMPARE(f.visiblePage(), f.page(QStringLiteral("picMain")));
+        QCOMPARE(f.visiblePage(), f.optionsPage());
         for (auto* combo : f.window->findChildren<ui::SortedComboBox*>())
             QCOMPARE(combo->count(), 0);
     }
 
-    void backEmptiesEveryListAndKeepsTheOption_data() {
-        QTest::addColumn<int>("mode");
-        for (int mode = 0; mode < 4; ++mode)
-            QTest::addRow("mode %d", mode) << mode;
-    }
+    void backEmptiesEveryListAndKeepsTheOption_data() { testing::addSearchRows(); }
     void backEmptiesEveryListAndKeepsTheOption() {
-        QFETCH(int, mode);
+        QFETCH(Table, table);
         MainWindowFixture f;
-        f.open(mode);
-        const int filled = f.visiblePage()->findChild<ui::SortedComboBox*>()->count();
-        f.clickBack(mode == 0 ? 0
-                              : 4 - mode); // Back buttons: 0 stone, 1 organ, 2 illness, 3 disease
-        QCOMPARE(f.visiblePage(), f.page(QStringLiteral("picMain")));
+        f.open(table);
+        const int filled = f.pickList(table)->count();
+        f.clickBack(table);
+        QCOMPARE(f.visiblePage(), f.optionsPage());
         for (auto* combo : f.window->findChildren<ui::SortedComboBox*>())
             QCOMPARE(combo->count(), 0);
-        QVERIFY(f.option(mode)->isChecked());
+        QVERIFY(f.option(table)->isChecked());
         // Next again reopens the page with each entry once and the first selected.
         f.clickNext();
         auto* combo = f.visiblePage()->findChild<ui::SortedComboBox*>();
@@ -127,40 +107,39 @@ private Q_SLOTS:
 
     void optionsExcludeEachOther() {
         MainWindowFixture f;
-        for (int mode = 0; mode < 4; ++mode)
-            QVERIFY(!f.option(mode)->isChecked());
-        f.chooseOption(1);
-        f.chooseOption(3);
-        QVERIFY(f.option(3)->isChecked());
-        QVERIFY(!f.option(1)->isChecked());
-        QCOMPARE(f.visiblePage(),
-                 f.page(QStringLiteral("picMain"))); // choosing alone opens nothing
+        for (const ui::Search& search : kSearches)
+            QVERIFY(!f.option(search.table)->isChecked());
+        f.chooseOption(Table::Diseases);
+        f.chooseOption(Table::Organs);
+        QVERIFY(f.option(Table::Organs)->isChecked());
+        QVERIFY(!f.option(Table::Diseases)->isChecked());
+        QCOMPARE(f.visiblePage(), f.optionsPage()); // choosing alone opens nothing
     }
 
     void openingAPageShowsItsFirstEntry_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<Table>("table");
         QTest::addColumn<QString>("listName");
         QTest::addColumn<QString>("labelName");
         QTest::addColumn<QString>("pictureName");
         QTest::addColumn<QStringList>("stones");
-        QTest::newRow("organ") << 3 << "lstStone_Organ"
+        QTest::newRow("organ") << Table::Organs << "lstStone_Organ"
                                << "lblOrgans"
                                << "imgStone_Organ" << QStringList{QStringLiteral("Carnelian")};
-        QTest::newRow("illness") << 2 << "lstStone_Illness"
+        QTest::newRow("illness") << Table::Illnesses << "lstStone_Illness"
                                  << "lblIllness"
                                  << "imgStone_Illness" << QStringList{QStringLiteral("Pearl")};
-        QTest::newRow("disease") << 1 << "lstStone_Disease"
+        QTest::newRow("disease") << Table::Diseases << "lstStone_Disease"
                                  << "lblDisease"
                                  << "imgStone_Disease" << QStringList{QStringLiteral("Amethyst")};
     }
     void openingAPageShowsItsFirstEntry() {
-        QFETCH(int, mode);
+        QFETCH(Table, table);
         QFETCH(QString, listName);
         QFETCH(QString, labelName);
         QFETCH(QString, pictureName);
         QFETCH(QStringList, stones);
         MainWindowFixture f;
-        f.open(mode);
+        f.open(table);
         QListWidget* list = f.list(listName);
         QCOMPARE(MainWindowFixture::entries(list), stones);
         QCOMPARE(list->currentRow(), 0);
@@ -172,7 +151,7 @@ private Q_SLOTS:
 
     void stonePageShowsTheWholeProfile() {
         MainWindowFixture f;
-        f.open(0);
+        f.open(Table::Stones);
         QCOMPARE(MainWindowFixture::entries(f.list(QStringLiteral("lstDiseases"))),
                  (QStringList{"Addictions", "Tumors", "Ear problems", "Fainting", "Paralysis",
                               "Head Aches", "Blood Sugar Level"}));
@@ -197,11 +176,12 @@ private Q_SLOTS:
 
     void heartThenRuby() {
         MainWindowFixture f;
-        f.open(3);
+        f.open(Table::Organs);
         MainWindowFixture::typeInto(f.combo(QStringLiteral("cboOrgans")), QStringLiteral("Hear"));
         QCOMPARE(f.combo(QStringLiteral("cboOrgans"))->currentText(), QStringLiteral("Heart"));
         QCOMPARE(MainWindowFixture::entries(f.list(QStringLiteral("lstStone_Organ"))),
-                 stonesOf(kOrganStones[14]));
+                 (QStringList{"Rose Quartz", "Jade", "Emerald", "Ruby", "Sapphire", "Pearl",
+                              "Coral", "Malachite", "Aquamarine"}));
         QCOMPARE(f.list(QStringLiteral("lstStone_Organ"))->currentItem()->text(),
                  QStringLiteral("Rose Quartz"));
         QCOMPARE(f.label(QStringLiteral("lblOrgans"))->text(),
@@ -222,15 +202,13 @@ private Q_SLOTS:
     // Every entry the arrow keys pass through shows its own stones and first stone.
     void arrowKeysRefreshEveryEntryPassed() {
         MainWindowFixture f;
-        f.open(1);
+        f.open(Table::Diseases);
         QComboBox* combo = f.combo(QStringLiteral("cboDiseases"));
         combo->setFocus();
-        const QStringList diseases = names(kDiseaseNames);
         for (int step = 1; step < combo->count(); ++step) {
             QTest::keyClick(combo, Qt::Key_Down);
             QCOMPARE(combo->currentIndex(), step);
-            const auto key = static_cast<std::size_t>(diseases.indexOf(combo->currentText()));
-            const QStringList stones = stonesOf(kDiseaseStones[key]);
+            const QStringList stones = stonesServing(Table::Diseases, combo->currentText());
             QCOMPARE(MainWindowFixture::entries(f.list(QStringLiteral("lstStone_Disease"))),
                      stones);
             QCOMPARE(f.label(QStringLiteral("lblDisease"))->text(), descriptionOf(stones.first()));
@@ -241,14 +219,14 @@ private Q_SLOTS:
 
     void backAndCrystalShowTheFirstStoneAgain() {
         MainWindowFixture f;
-        f.open(2);
+        f.open(Table::Illnesses);
         MainWindowFixture::typeInto(f.combo(QStringLiteral("cboIllness")),
                                     QStringLiteral("Emotional"));
         MainWindowFixture::clickItem(f.list(QStringLiteral("lstStone_Illness")), 5);
         QCOMPARE(f.label(QStringLiteral("lblIllness"))->text(),
                  descriptionOf(QStringLiteral("Citrine")));
-        f.clickBack(2);
-        f.open(0);
+        f.clickBack(Table::Illnesses);
+        f.open(Table::Stones);
         QCOMPARE(f.combo(QStringLiteral("cboStone"))->currentText(), QStringLiteral("Amethyst"));
         QCOMPARE(f.stoneDescription()->toPlainText(), descriptionOf(QStringLiteral("Amethyst")));
         QCOMPARE(f.label(QStringLiteral("lblIllness"))->text(),
@@ -258,7 +236,7 @@ private Q_SLOTS:
     // A second pick replaces the stone list; it never adds to it.
     void aSecondPickReplacesTheStones() {
         MainWindowFixture f;
-        f.open(3);
+        f.open(Table::Organs);
         MainWindowFixture::typeInto(f.combo(QStringLiteral("cboOrgans")), QStringLiteral("Hear"));
         QCOMPARE(f.list(QStringLiteral("lstStone_Organ"))->count(), 9);
         QTest::qWait(QApplication::keyboardInputInterval() + 100); // a new search, not "HearAr"
@@ -274,7 +252,7 @@ private Q_SLOTS:
     void unknownStonesAndPicturesThatDoNotLoad() {
         ui::StonePage stonePage;
         ui::AilmentPage ailmentPage;
-        ailmentPage.setSearch(ui::kSearches[3]);
+        ailmentPage.setSearch(MainWindowFixture::search(Table::Organs));
         const QString ruby = QStringLiteral("Ruby");
         const QPixmap rubyPicture = stonePicture(Ruby);
         stonePage.showLists(stoneProfile(ruby));

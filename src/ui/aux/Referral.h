@@ -37,6 +37,6 @@ struct Referral {
 
 // Blanks at both ends of every box are removed first. Every value is percent-encoded (UTF-8) in
 // the address, so nothing typed into the form can add, drop or change a parameter.
-Referral TellAFriend(const ReferralForm& form);
+Referral referralFrom(const ReferralForm& form);
 
 } // namespace quarvel::ui

@@ -1,4 +1,4 @@
-#include "ui/aux/TellAFriend.h"
+#include "ui/aux/Referral.h"
 
 #include "shell/Text.h"
 
@@ -50,7 +50,7 @@ const char* complaint(const ReferralForm& f) {
 
 } // namespace
 
-Referral TellAFriend(const ReferralForm& form) {
+Referral referralFrom(const ReferralForm& form) {
     const ReferralForm fields{shell::trimBlanks(form.yourName), shell::trimBlanks(form.yourEmail),
                               shell::trimBlanks(form.message), shell::trimBlanks(form.friendName),
                               shell::trimBlanks(form.friendEmail)};

@@ -1,11 +1,11 @@
-#include "ui/aux/frmFind.h"
+#include "ui/aux/FindWindow.h"
 
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Looks.h"
 
 #include "QuarvelConfig.h"
-#include "ui_frmFind.h"
+#include "ui_FindWindow.h"
 
 #include <QKeyEvent>
 
@@ -14,19 +14,19 @@ namespace quarvel::ui {
 namespace {
 
 using catalogue::Entry;
-using catalogue::EntryKind;
+using catalogue::Table;
 
 constexpr int kEntryRole = Qt::UserRole;
 
 QVariant packed(Entry entry) {
-    return QVariant::fromValue(static_cast<int>(entry.kind) << 16 | entry.position);
+    return QVariant::fromValue(static_cast<int>(entry.table) << 16 | entry.position);
 }
 
 std::optional<Entry> unpacked(const QVariant& data) {
     if (!data.isValid())
         return std::nullopt;
     const int value = data.toInt();
-    return Entry{static_cast<EntryKind>(value >> 16), value & 0xffff};
+    return Entry{static_cast<Table>(value >> 16), value & 0xffff};
 }
 
 QString nameOf(Entry entry) {
@@ -54,9 +54,9 @@ QString noteOn(const catalogue::FindResult& result) {
 
 } // namespace
 
-frmFind::frmFind(QWidget* parent)
+FindWindow::FindWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , m_ui(std::make_unique<Ui::frmFind>()) {
+    , m_ui(std::make_unique<Ui::FindWindow>()) {
     installAccessibleInterfaces();
     m_ui->setupUi(this);
     applyLooks(this);
@@ -75,25 +75,25 @@ frmFind::frmFind(QWidget* parent)
     stones->resizeSection(0, 130);
     stones->resizeSection(1, 50);
 
-    connect(m_ui->txtFind, &QLineEdit::textChanged, this, &frmFind::txtFind_Change);
+    connect(m_ui->txtFind, &QLineEdit::textChanged, this, &FindWindow::findAsTyped);
     for (QTreeWidget* list : {m_ui->lstEntries, m_ui->lstStones})
         connect(list, &QTreeWidget::itemActivated, this,
                 [this](const QTreeWidgetItem* item) { choose(item); });
     connect(m_ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);
     m_ui->txtFind->installEventFilter(this);
-    txtFind_Change();
+    findAsTyped();
 }
 
-frmFind::~frmFind() = default;
+FindWindow::~FindWindow() = default;
 
-void frmFind::txtFind_Change() {
+void FindWindow::findAsTyped() {
     const catalogue::FindResult result = catalogue::findInCatalogue(m_ui->txtFind->text());
     showTerms(result);
     showStones(result);
     m_ui->lblNote->setText(noteOn(result));
 }
 
-void frmFind::showTerms(const catalogue::FindResult& result) {
+void FindWindow::showTerms(const catalogue::FindResult& result) {
     QTreeWidget* list = m_ui->lstEntries;
     list->setUpdatesEnabled(false);
     list->clear();
@@ -106,7 +106,7 @@ void frmFind::showTerms(const catalogue::FindResult& result) {
              count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count)});
         for (const Entry entry : term.entries) {
             auto* item =
-                new QTreeWidgetItem(group, {nameOf(entry), catalogue::kindName(entry.kind)});
+                new QTreeWidgetItem(group, {nameOf(entry), catalogue::kindName(entry.table)});
             item->setData(0, kEntryRole, packed(entry));
         }
         groups << group;
@@ -116,7 +116,7 @@ void frmFind::showTerms(const catalogue::FindResult& result) {
     list->setUpdatesEnabled(true);
 }
 
-void frmFind::showStones(const catalogue::FindResult& result) {
+void FindWindow::showStones(const catalogue::FindResult& result) {
     QTreeWidget* list = m_ui->lstStones;
     list->setUpdatesEnabled(false);
     list->clear();
@@ -126,7 +126,7 @@ void frmFind::showStones(const catalogue::FindResult& result) {
         QStringList serves;
         for (const Entry entry : stone.entries)
             serves << catalogue::entryLabel(entry);
-        const Entry crystal{EntryKind::Crystal, static_cast<int>(stone.stone)};
+        const Entry crystal{Table::Stones, static_cast<int>(stone.stone)};
         auto* row = new QTreeWidgetItem({nameOf(crystal), QString::number(stone.termsServed),
                                          serves.join(QStringLiteral("; "))});
         row->setData(0, kEntryRole, packed(crystal));
@@ -137,13 +137,13 @@ void frmFind::showStones(const catalogue::FindResult& result) {
     list->setUpdatesEnabled(true);
 }
 
-void frmFind::choose(const QTreeWidgetItem* item) {
+void FindWindow::choose(const QTreeWidgetItem* item) {
     if (const auto entry = item ? unpacked(item->data(0, kEntryRole)) : std::nullopt)
         Q_EMIT entryChosen(*entry);
 }
 
 // Down or Enter in the search field goes on to the first entry found.
-bool frmFind::eventFilter(QObject* watched, QEvent* event) {
+bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_ui->txtFind && event->type() == QEvent::KeyPress) {
         const int key = static_cast<const QKeyEvent*>(event)->key();
         QTreeWidgetItem* first = m_ui->lstEntries->topLevelItem(0);
@@ -156,7 +156,7 @@ bool frmFind::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void frmFind::keyPressEvent(QKeyEvent* event) {
+void FindWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
         return;

@@ -10,23 +10,23 @@
 #include <memory>
 
 namespace Ui {
-class frmMain;
+class MainWindow;
 }
 
 namespace quarvel::ui {
 
-class AilmentPage;
+class AboutWindow;
+class FindWindow;
+class LinkLabel;
 class SortedComboBox;
-class frmAbout;
-class frmFind;
 
 // The main window: a two-step search wizard over the catalogue, with the maker's links around it.
 // Its controls carry their names as object names; the pages sit in a stack, one in front.
-class frmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(platform::Services& services, QWidget* parent = nullptr);
-    ~frmMain() override;
+    explicit MainWindow(platform::Services& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The page in front.
     QWidget* currentPage() const;
@@ -46,22 +46,27 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void connectMenus();
+    // The page of one search and its drop-down list.
+    struct SearchPage {
+        QWidget* page = nullptr;
+        SortedComboBox* pickList = nullptr;
+    };
 
-    // Event handlers.
-    void cmdNext_Click();
-    void cmdBack_Click();
-    void ShowStoneProfile(const QString& stoneName);
-    void mnuAbout_Click();
-    void mnuFind_Click();
+    void setUpSearchPages();
+    void connectMenus();
+    LinkLabel* forumLink() const;
+
+    void showChosenSearch();
+    void backToOptions();
+    void showStone(const QString& stoneName);
+    void showAbout();
+    void showFind();
 
     platform::Services& m_services;
-    std::unique_ptr<Ui::frmMain> m_ui;
-    std::array<AilmentPage*, 3> m_ailmentPages{};
-    std::array<SortedComboBox*, 4> m_pickLists{}; // by search, in option order
-    std::array<QWidget*, 4> m_searchPages{};
-    std::unique_ptr<frmAbout> m_about; // made on first use, kept for the next
-    std::unique_ptr<frmFind> m_find;   // likewise
+    std::unique_ptr<Ui::MainWindow> m_ui;
+    std::array<SearchPage, 4> m_searchPages{}; // in the order of kSearches
+    std::unique_ptr<AboutWindow> m_about;      // made on first use, kept for the next
+    std::unique_ptr<FindWindow> m_find;        // likewise
 };
 
 } // namespace quarvel::ui

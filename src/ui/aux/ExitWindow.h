@@ -6,19 +6,22 @@
 
 #include <memory>
 
+class QCheckBox;
+class QLabel;
+
 namespace Ui {
-class frmNagScreen2;
+class ExitWindow;
 }
 
 namespace quarvel::ui {
 
 // The last window of a run: asks for the forum's support, points to the maker's other programs
 // and offers a form to recommend the program to a friend. Leaving it ends the program.
-class frmNagScreen2 : public QWidget {
+class ExitWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmNagScreen2(platform::Services& services, QWidget* parent = nullptr);
-    ~frmNagScreen2() override;
+    explicit ExitWindow(platform::Services& services, QWidget* parent = nullptr);
+    ~ExitWindow() override;
 
     // The four pleas for the forum's support, numbered 0 to 3; one is drawn on every load.
     static QString supportMessage(int number);
@@ -34,15 +37,18 @@ protected:
 
 private:
     void setUpReferralForm();
-    void Form_Load();
-    void cmdSubmit_Click();
-    void Check1_Click();
+    QLabel* supportMessageLabel() const;
+    QCheckBox* forumBox() const;
+    // One of the four pleas at random, on every load.
+    void drawSupportMessage();
+    void submitReferral();
+    void visitForum();
     // The two e-mail boxes take no blank from the keyboard.
     bool refuseBlank(QWidget* box, const QKeyEvent& key);
     void complain(const QString& text);
 
     platform::Services& m_services;
-    std::unique_ptr<Ui::frmNagScreen2> m_ui;
+    std::unique_ptr<Ui::ExitWindow> m_ui;
     bool m_placed = false;
 };
 

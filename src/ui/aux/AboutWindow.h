@@ -7,24 +7,24 @@
 #include <memory>
 
 namespace Ui {
-class frmAbout;
+class AboutWindow;
 }
 
 namespace quarvel::ui {
 
 // Names the program and its version and offers two of the maker's pages.
-class frmAbout : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(platform::Services& services, QWidget* parent = nullptr);
-    ~frmAbout() override;
+    explicit AboutWindow(platform::Services& services, QWidget* parent = nullptr);
+    ~AboutWindow() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     platform::Services& m_services;
-    std::unique_ptr<Ui::frmAbout> m_ui;
+    std::unique_ptr<Ui::AboutWindow> m_ui;
 };
 
 } // namespace quarvel::ui

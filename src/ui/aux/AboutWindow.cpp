@@ -1,40 +1,42 @@
-#include "ui/aux/frmAbout.h"
+#include "ui/aux/AboutWindow.h"
 
 #include "ui/common/Accessibility.h"
 #include "ui/common/Looks.h"
 #include "ui/common/WebLinks.h"
 
-#include "ui_frmAbout.h"
+#include "ui_AboutWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace quarvel::ui {
 
-frmAbout::frmAbout(platform::Services& services, QWidget* parent)
+AboutWindow::AboutWindow(platform::Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | kFixedWindowHints)
     , m_services(services)
-    , m_ui(std::make_unique<Ui::frmAbout>()) {
+    , m_ui(std::make_unique<Ui::AboutWindow>()) {
     installAccessibleInterfaces();
     m_ui->setupUi(this);
-    dressFixedWindow(this, m_ui->picIcon, m_ui->Label2);
+    QLabel* title = m_ui->Label2;
+    dressFixedWindow(this, m_ui->picIcon, title);
     m_ui->lblHomePage->setText(QLatin1String("Click here to visit ") +
-                               webAddress(WebLink::HomePageLink));
+                               webAddress(WebLink::HomePage));
     // These three are as large as their texts.
-    for (QLabel* label :
-         std::initializer_list<QLabel*>{m_ui->Label2, m_ui->lblHomePage, m_ui->lblCobrand})
+    for (QLabel* label : std::initializer_list<QLabel*>{title, m_ui->lblHomePage, m_ui->lblCobrand})
         label->adjustSize();
 
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->lblHomePage, &LinkLabel::clicked, this,
-            [this] { OpenWebLink(m_services.browser, WebLink::HomePageLink); });
+            [this] { openWebLink(m_services.browser, WebLink::HomePage); });
+    // Named like the main window's co-brand link, but it gives the details of the fully branded
+    // edition offered just above it.
     connect(m_ui->lblCobrand, &LinkLabel::clicked, this,
-            [this] { OpenWebLink(m_services.browser, WebLink::FullBrandLink); });
+            [this] { openWebLink(m_services.browser, WebLink::FullBrand); });
 }
 
-frmAbout::~frmAbout() = default;
+AboutWindow::~AboutWindow() = default;
 
-void frmAbout::showEvent(QShowEvent* event) {
+void AboutWindow::showEvent(QShowEvent* event) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     m_ui->cmdOK->setFocus();

@@ -2,8 +2,9 @@
 
 #include "FakeServices.h"
 #include "Widgets.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/Searches.h"
 #include "ui/main/SortedComboBox.h"
-#include "ui/main/frmMain.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -16,14 +17,16 @@
 
 namespace quarvel::testing {
 
+using catalogue::Table;
+
 // A shown main window over fake services, driven the way a user drives it and read through the
 // names of its controls.
 struct MainWindowFixture {
     FakeServices fakes;
-    std::unique_ptr<ui::frmMain> window;
+    std::unique_ptr<ui::MainWindow> window;
 
     MainWindowFixture() {
-        window = std::make_unique<ui::frmMain>(fakes.services);
+        window = std::make_unique<ui::MainWindow>(fakes.services);
         window->show();
         window->activateWindow();
         static_cast<void>(QTest::qWaitForWindowExposed(window.get()));
@@ -34,35 +37,45 @@ struct MainWindowFixture {
     QComboBox* combo(const QString& name) const { return get<QComboBox>(name); }
     QListWidget* list(const QString& name) const { return get<QListWidget>(name); }
     QLabel* label(const QString& name) const { return get<QLabel>(name); }
-    QRadioButton* option(int mode) const {
-        return get<QRadioButton>(QStringLiteral("optSearch%1").arg(mode));
+    // The search over a table, its option button, its page and its drop-down list.
+    static const ui::Search& search(Table table) { return ui::kSearches[ui::searchOf(table)]; }
+    QRadioButton* option(Table table) const {
+        return get<QRadioButton>(QStringLiteral("optSearch%1").arg(ui::searchOf(table)));
     }
-    QPushButton* back(int index) const {
-        return get<QPushButton>(QStringLiteral("cmdBack%1").arg(index));
-    }
+    QWidget* searchPage(Table table) const { return page(QLatin1String(search(table).page)); }
+    QComboBox* pickList(Table table) const { return combo(QLatin1String(search(table).pick)); }
+    QWidget* optionsPage() const { return page(QStringLiteral("picMain")); }
     QPushButton* next() const { return get<QPushButton>(QStringLiteral("cmdNext")); }
+    // The Back button of a search's page.
+    QPushButton* back(Table table) const {
+        auto* button = searchPage(table)->findChild<QPushButton*>();
+        if (!button || !button->objectName().startsWith(QLatin1String("cmdBack")))
+            qFatal("a search page without its Back button");
+        return button;
+    }
     QPlainTextEdit* stoneDescription() const {
         return get<QPlainTextEdit>(QStringLiteral("txtStoneDesc"));
     }
 
     // A user clicks the button's circle or caption; the rest of its row does not react.
-    void chooseOption(int mode) {
-        QRadioButton* button = option(mode);
+    void chooseOption(Table table) {
+        QRadioButton* button = option(table);
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, button->height() / 2));
     }
     void clickNext() { QTest::mouseClick(next(), Qt::LeftButton); }
-    void clickBack(int index) { QTest::mouseClick(back(index), Qt::LeftButton); }
-    void open(int mode) {
-        chooseOption(mode);
+    void clickBack(Table table) { QTest::mouseClick(back(table), Qt::LeftButton); }
+    void open(Table table) {
+        chooseOption(table);
         clickNext();
     }
 
     // The one page a user sees; the others are hidden, not merely covered.
     QWidget* visiblePage() const {
         QWidget* seen = nullptr;
-        for (const char* name : {"picMain", "picSearchByStone", "picSearchByOrgan",
-                                 "picSearchByIllness", "picSearchByDisease"}) {
-            QWidget* candidate = page(QString::fromLatin1(name));
+        QList<QWidget*> pages{optionsPage()};
+        for (const ui::Search& search : ui::kSearches)
+            pages << page(QLatin1String(search.page));
+        for (QWidget* candidate : pages) {
             if (!candidate->isVisible())
                 continue;
             if (seen)
@@ -98,5 +111,13 @@ struct MainWindowFixture {
         QTest::keyClicks(combo, text);
     }
 };
+
+// One row per search for a _data() function, named after its option, with its table in the column
+// "table".
+inline void addSearchRows() {
+    QTest::addColumn<Table>("table");
+    for (const ui::Search& search : ui::kSearches)
+        QTest::newRow(search.option) << search.table;
+}
 
 } // namespace quarvel::testing

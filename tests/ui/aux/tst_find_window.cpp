@@ -3,7 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "catalogue/Catalogue.h"
-#include "ui/aux/frmFind.h"
+#include "ui/aux/FindWindow.h"
 #include "ui/common/Colours.h"
 
 #include <QAction>
@@ -19,7 +19,7 @@ using testing::named;
 namespace {
 
 struct FindFixture : MainWindowFixture {
-    ui::frmFind* find = nullptr;
+    ui::FindWindow* find = nullptr;
     QLineEdit* field = nullptr;
     QTreeWidget* entries = nullptr;
     QTreeWidget* stones = nullptr;
@@ -34,9 +34,9 @@ struct FindFixture : MainWindowFixture {
         entries = named<QTreeWidget>(find, QStringLiteral("lstEntries"));
         stones = named<QTreeWidget>(find, QStringLiteral("lstStones"));
     }
-    static ui::frmFind* findWindow() {
+    static ui::FindWindow* findWindow() {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* found = qobject_cast<ui::frmFind*>(w); found && found->isVisible())
+            if (auto* found = qobject_cast<ui::FindWindow*>(w); found && found->isVisible())
                 return found;
         return nullptr;
     }
@@ -92,7 +92,7 @@ private Q_SLOTS:
         f.find->close();
         f.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        ui::frmFind* first = f.find;
+        ui::FindWindow* first = f.find;
         f.openFind();
         QCOMPARE(f.find, first);
         QCOMPARE(f.field->text(), QStringLiteral("ruby"));
@@ -136,7 +136,8 @@ private Q_SLOTS:
     // Type, move with the keys, Enter: the main window shows the entry as its own search would.
     void enterShowsTheEntryInTheMainWindow() {
         FindFixture f;
-        f.open(0); // whatever page is in front, the entry is shown through the options page
+        f.open(catalogue::Table::Stones); // whatever page is in front, the entry is shown through
+                                          // the options page
         f.openFind();
         f.type(QStringLiteral("insomnia"));
         QTest::keyClick(f.field, Qt::Key_Down);
@@ -148,7 +149,7 @@ private Q_SLOTS:
         QTest::keyClick(f.entries, Qt::Key_Return);
 
         QCOMPARE(f.visiblePage(), f.page(QStringLiteral("picSearchByIllness")));
-        QVERIFY(f.option(2)->isChecked());
+        QVERIFY(f.option(catalogue::Table::Illnesses)->isChecked());
         QComboBox* pick = f.combo(QStringLiteral("cboIllness"));
         QCOMPARE(pick->count(), 66);
         QCOMPARE(pick->currentText(), QStringLiteral("Removes Insomnia"));
@@ -223,7 +224,7 @@ private Q_SLOTS:
         dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
         dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
         QApplication::setPalette(dark);
-        ui::frmFind find;
+        ui::FindWindow find;
         for (auto* label : find.findChildren<QLabel*>()) {
             const QPalette p = label->palette();
             QVERIFY2(ui::contrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Window)) >=

@@ -9,18 +9,18 @@
 class QTreeWidgetItem;
 
 namespace Ui {
-class frmFind;
+class FindWindow;
 }
 
 namespace quarvel::ui {
 
 // Finds anything in the catalogue as the user types, and ranks the stones that serve several of
 // the ailments found at once. What is chosen here is shown by the main window.
-class frmFind : public QWidget {
+class FindWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmFind(QWidget* parent = nullptr);
-    ~frmFind() override;
+    explicit FindWindow(QWidget* parent = nullptr);
+    ~FindWindow() override;
 
 Q_SIGNALS:
     // Enter or a double-click on an entry, or on a stone of the ranking (as a crystal entry).
@@ -31,12 +31,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void txtFind_Change();
+    void findAsTyped();
     void choose(const QTreeWidgetItem* item);
     void showTerms(const catalogue::FindResult& result);
     void showStones(const catalogue::FindResult& result);
 
-    std::unique_ptr<Ui::frmFind> m_ui;
+    std::unique_ptr<Ui::FindWindow> m_ui;
 };
 
 } // namespace quarvel::ui

@@ -1,14 +1,14 @@
-#include "ui/aux/frmNagScreen2.h"
+#include "ui/aux/ExitWindow.h"
 
 #include "shell/Text.h"
 #include "ui/aux/Placeholder.h"
-#include "ui/aux/TellAFriend.h"
+#include "ui/aux/Referral.h"
 #include "ui/common/Accessibility.h"
 #include "ui/common/Looks.h"
 #include "ui/common/WebLinks.h"
 
 #include "QuarvelConfig.h"
-#include "ui_frmNagScreen2.h"
+#include "ui_ExitWindow.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -44,34 +44,47 @@ void limitLength(QPlainTextEdit* box, int limit) {
 
 } // namespace
 
-frmNagScreen2::frmNagScreen2(platform::Services& services, QWidget* parent)
+ExitWindow::ExitWindow(platform::Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | kFixedWindowHints)
     , m_services(services)
-    , m_ui(std::make_unique<Ui::frmNagScreen2>()) {
+    , m_ui(std::make_unique<Ui::ExitWindow>()) {
     installAccessibleInterfaces();
     m_ui->setupUi(this);
-    dressFixedWindow(this, m_ui->Picture1, m_ui->Label1);
-    m_ui->Label2->setText(supportMessage(1));
-    m_ui->Check1->setText(QLatin1String("Yes, take me to the Orvanta forum at ") +
-                          config::mainHost() + QLatin1String(" now"));
+    QLabel* icon = m_ui->Picture1;
+    QLabel* title = m_ui->Label1;
+    dressFixedWindow(this, icon, title);
+    forumBox()->setText(QLatin1String("Yes, take me to the Orvanta forum at ") +
+                        config::mainHost() + QLatin1String(" now"));
     setUpReferralForm();
 
-    connect(m_ui->cmdClose, &QPushButton::clicked, this, &frmNagScreen2::leaving);
-    connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
+    connect(m_ui->cmdClose, &QPushButton::clicked, this, &ExitWindow::leaving);
+    connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &ExitWindow::submitReferral);
     // Every change of the box counts as a click, the one the handler makes itself included.
-    connect(m_ui->Check1, &QCheckBox::toggled, this, &frmNagScreen2::Check1_Click);
+    connect(forumBox(), &QCheckBox::toggled, this, &ExitWindow::visitForum);
     connect(m_ui->lblGoToHome, &LinkLabel::clicked, this,
-            [this] { OpenWebLink(m_services.browser, WebLink::SoftwareCatalogueLink); });
+            [this] { openWebLink(m_services.browser, WebLink::SoftwareCatalogue); });
     // The form comes first in the tab order, but the window opens with the focus on Exit so that
     // no placeholder vanishes before the user enters its box.
     m_ui->cmdClose->setFocus();
-    Form_Load();
+    drawSupportMessage();
+    // Above other programs' windows, yet the keyboard stays where the user had it.
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
 }
 
-frmNagScreen2::~frmNagScreen2() = default;
+ExitWindow::~ExitWindow() = default;
+
+QLabel* ExitWindow::supportMessageLabel() const {
+    return m_ui->Label2;
+}
+
+// Ticking it is a way to the forum, not a setting: it never stays ticked.
+QCheckBox* ExitWindow::forumBox() const {
+    return m_ui->Check1;
+}
 
 // Each box starts with its placeholder and takes no more than its share of the referral.
-void frmNagScreen2::setUpReferralForm() {
+void ExitWindow::setUpReferralForm() {
     m_ui->txtMessage->setPlainText(QString(kMessagePlaceholder) + QLatin1Char('\n'));
     const struct {
         QLineEdit* box;
@@ -91,7 +104,7 @@ void frmNagScreen2::setUpReferralForm() {
     m_ui->txtFriendEmail->installEventFilter(this);
 }
 
-QString frmNagScreen2::supportMessage(int number) {
+QString ExitWindow::supportMessage(int number) {
     const QString forum = config::mainHost();
     switch (number) {
     case 0:
@@ -120,17 +133,14 @@ QString frmNagScreen2::supportMessage(int number) {
     }
 }
 
-void frmNagScreen2::Form_Load() {
+void ExitWindow::drawSupportMessage() {
     m_services.random.seedFromTimer();
     const float r = m_services.random.next();
     const int number = std::clamp(static_cast<int>(std::floor(r * 4.0f)), 0, 3);
-    m_ui->Label2->setText(supportMessage(number));
-    // Above other programs' windows, yet the keyboard stays where the user had it.
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    supportMessageLabel()->setText(supportMessage(number));
 }
 
-void frmNagScreen2::showEvent(QShowEvent* event) {
+void ExitWindow::showEvent(QShowEvent* event) {
     if (!m_placed) {
         m_placed = true;
         if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -139,20 +149,20 @@ void frmNagScreen2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void frmNagScreen2::closeEvent(QCloseEvent* event) {
+void ExitWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     Q_EMIT leaving();
 }
 
-void frmNagScreen2::complain(const QString& text) {
+void ExitWindow::complain(const QString& text) {
     m_services.messages.show(this, text, platform::MessageBoxes::Icon::Critical,
                              platform::MessageBoxes::Buttons::Ok, shell::applicationTitle());
 }
 
-void frmNagScreen2::cmdSubmit_Click() {
+void ExitWindow::submitReferral() {
     const Referral referral =
-        TellAFriend({m_ui->txtName->text(), m_ui->txtEmail->text(), messageText(m_ui->txtMessage),
-                     m_ui->txtFriendName->text(), m_ui->txtFriendEmail->text()});
+        referralFrom({m_ui->txtName->text(), m_ui->txtEmail->text(), messageText(m_ui->txtMessage),
+                      m_ui->txtFriendName->text(), m_ui->txtFriendEmail->text()});
     if (!referral.complaint.isEmpty()) {
         complain(referral.complaint);
         return;
@@ -161,14 +171,14 @@ void frmNagScreen2::cmdSubmit_Click() {
     static_cast<void>(m_services.browser.open(referral.address));
 }
 
-void frmNagScreen2::Check1_Click() {
-    if (!m_ui->Check1->isChecked())
+void ExitWindow::visitForum() {
+    if (!forumBox()->isChecked())
         return;
-    m_ui->Check1->setChecked(false);
-    OpenWebLink(m_services.browser, WebLink::HomePageLink);
+    forumBox()->setChecked(false);
+    openWebLink(m_services.browser, WebLink::HomePage);
 }
 
-bool frmNagScreen2::refuseBlank(QWidget* box, const QKeyEvent& key) {
+bool ExitWindow::refuseBlank(QWidget* box, const QKeyEvent& key) {
     if (key.text() != QLatin1String(" "))
         return false;
     complain(QStringLiteral("Email Address Cannot Contain Space"));
@@ -176,7 +186,7 @@ bool frmNagScreen2::refuseBlank(QWidget* box, const QKeyEvent& key) {
     return true;
 }
 
-bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event) {
+bool ExitWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         (watched == m_ui->txtEmail || watched == m_ui->txtFriendEmail))
         return refuseBlank(static_cast<QWidget*>(watched), static_cast<const QKeyEvent&>(*event));

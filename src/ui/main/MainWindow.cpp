@@ -1,0 +1,176 @@
+#include "ui/main/MainWindow.h"
+
+#include "shell/Text.h"
+#include "ui/aux/AboutWindow.h"
+#include "ui/aux/FindWindow.h"
+#include "ui/common/Accessibility.h"
+#include "ui/common/AppIcon.h"
+#include "ui/common/Looks.h"
+#include "ui/common/WebLinks.h"
+#include "ui/main/AilmentPage.h"
+#include "ui/main/Panes.h"
+#include "ui/main/Searches.h"
+#include "ui/main/SortedComboBox.h"
+#include "ui/main/StonePage.h"
+
+#include "QuarvelConfig.h"
+#include "ui_MainWindow.h"
+
+#include <QCloseEvent>
+
+namespace quarvel::ui {
+
+MainWindow::MainWindow(platform::Services& services, QWidget* parent)
+    : QMainWindow(parent)
+    , m_services(services)
+    , m_ui(std::make_unique<Ui::MainWindow>()) {
+    installAccessibleInterfaces();
+    m_ui->setupUi(this);
+    setWindowTitle(config::windowTitle());
+    setWindowIcon(programIcon());
+    forumLink()->setText(
+        QLatin1String("The Most Popular Online Orvanta Discussion Forum. Click Here To Visit ") +
+        config::mainHost() + QLatin1String(" Now."));
+    applyLooks(this);
+    setUpSearchPages();
+    connectMenus();
+
+    m_ui->pages->setCurrentWidget(m_ui->picMain);
+    m_ui->picMain->setFocus(); // the first option, not a web link, takes the first key
+}
+
+MainWindow::~MainWindow() = default;
+
+// The message in the band at the top is a link to the maker's forum.
+LinkLabel* MainWindow::forumLink() const {
+    return m_ui->Label14;
+}
+
+void MainWindow::setUpSearchPages() {
+    connect(m_ui->picMain, &OptionsPage::nextClicked, this, &MainWindow::showChosenSearch);
+    StonePage* stonePage = m_ui->picSearchByStone;
+    m_searchPages = {{{stonePage, stonePage->pickList()},
+                      {m_ui->picSearchByDisease, m_ui->picSearchByDisease->pickList()},
+                      {m_ui->picSearchByIllness, m_ui->picSearchByIllness->pickList()},
+                      {m_ui->picSearchByOrgan, m_ui->picSearchByOrgan->pickList()}}};
+    connect(stonePage, &StonePage::stonePicked, this, &MainWindow::showStone);
+    connect(stonePage, &StonePage::backClicked, this, &MainWindow::backToOptions);
+    for (std::size_t search = 0; search < kSearches.size(); ++search) {
+        auto* page = qobject_cast<AilmentPage*>(m_searchPages[search].page);
+        if (!page)
+            continue;
+        page->setSearch(kSearches[search]);
+        connect(page, &AilmentPage::stonePicked, this, &MainWindow::showStone);
+        connect(page, &AilmentPage::backClicked, this, &MainWindow::backToOptions);
+    }
+}
+
+void MainWindow::connectMenus() {
+    // Separators are menu controls too, with names of their own.
+    int separator = 0;
+    for (QAction* action : m_ui->mnuHelp->actions())
+        if (action->isSeparator())
+            action->setObjectName(QStringLiteral("mnuSep%1").arg(++separator));
+
+    const auto link = [this](auto* sender, auto signal, WebLink target) {
+        connect(sender, signal, this, [this, target] { openWebLink(m_services.browser, target); });
+    };
+    link(m_ui->mnuOnline, &QAction::triggered, WebLink::OnlineHelp);
+    link(m_ui->mnuVisit, &QAction::triggered, WebLink::HomePage);
+    link(m_ui->mnuUpdate, &QAction::triggered, WebLink::DownloadPage);
+    link(m_ui->mnuDonate, &QAction::triggered, WebLink::DonationPage);
+    link(m_ui->mnuMakeMoney, &QAction::triggered, WebLink::FullBrand);
+    link(forumLink(), &LinkLabel::clicked, WebLink::HomePage);
+    link(m_ui->lblFullBrand, &LinkLabel::clicked, WebLink::FullBrand);
+    link(m_ui->lblCobrand, &LinkLabel::clicked, WebLink::CoBrand);
+    connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->mnuAbout, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_ui->mnuFind, &QAction::triggered, this, &MainWindow::showFind);
+}
+
+QWidget* MainWindow::currentPage() const {
+    return m_ui->pages->currentWidget();
+}
+
+void MainWindow::bringToFront(Promotion promotion) {
+    m_ui->promotions->setCurrentWidget(promotion == Promotion::CoBrand
+                                           ? static_cast<QWidget*>(m_ui->lblCobrand)
+                                           : m_ui->lblFullBrand);
+}
+
+void MainWindow::showChosenSearch() {
+    const std::optional<std::size_t> search = m_ui->picMain->chosenSearch();
+    if (!search) {
+        m_services.messages.show(this, QStringLiteral("Please Select A Search Option"),
+                                 platform::MessageBoxes::Icon::Critical,
+                                 platform::MessageBoxes::Buttons::Ok, shell::applicationTitle());
+        return;
+    }
+    const SearchPage& chosen = m_searchPages[*search];
+    emptyList(chosen.pickList);
+    {
+        const QSignalBlocker blocker(chosen.pickList);
+        chosen.pickList->addSorted(catalogue::entries(kSearches[*search].table));
+    }
+    selectEntry(chosen.pickList, 0);
+    m_ui->pages->setCurrentWidget(chosen.page);
+}
+
+void MainWindow::backToOptions() {
+    for (const SearchPage& search : m_searchPages)
+        emptyList(search.pickList);
+    m_ui->pages->setCurrentWidget(m_ui->picMain);
+}
+
+void MainWindow::showStone(const QString& stoneName) {
+    const std::optional<catalogue::Profile> profile = catalogue::stoneProfile(stoneName);
+    m_ui->picSearchByStone->showLists(profile);
+    if (!profile)
+        return;
+    // Every page that shows a stone shows this one; only the page in front is seen.
+    const QString name = catalogue::stoneName(profile->stone);
+    const QPixmap picture = catalogue::stonePicture(profile->stone);
+    m_ui->picSearchByStone->showStone(name, profile->description, picture);
+    for (const SearchPage& search : m_searchPages)
+        if (auto* page = qobject_cast<AilmentPage*>(search.page))
+            page->showStone(name, profile->description, picture);
+}
+
+void MainWindow::showEntry(catalogue::Entry entry) {
+    const std::size_t search = searchOf(entry.table);
+    if (currentPage() != m_ui->picMain)
+        backToOptions();
+    m_ui->picMain->choose(search);
+    showChosenSearch();
+    SortedComboBox* pick = m_searchPages[search].pickList;
+    const int index = pick->findText(catalogue::constantText(catalogue::entryName(entry)));
+    if (index > 0) // the first entry is the one Next has picked already
+        pick->setCurrentIndex(index);
+    raise();
+    activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (m_find)
+        m_find->close();
+    Q_EMIT unloaded();
+}
+
+void MainWindow::showFind() {
+    if (!m_find) {
+        m_find = std::make_unique<FindWindow>();
+        connect(m_find.get(), &FindWindow::entryChosen, this, &MainWindow::showEntry);
+    }
+    m_find->show();
+    m_find->raise();
+    m_find->activateWindow();
+}
+
+void MainWindow::showAbout() {
+    if (!m_about)
+        m_about = std::make_unique<AboutWindow>(m_services);
+    m_about->exec();
+}
+
+} // namespace quarvel::ui
