@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 
 #include <QAbstractItemView>
+#include <QSignalSpy>
 
 using namespace quarvel;
 using catalogue::Table;
@@ -28,6 +29,19 @@ QStringList tabRound(QWidget* window) {
 
 QWidget* popupOf(QComboBox* combo) {
     return combo->view()->window();
+}
+
+// Presses Alt and the key, and tells whether any of the buttons clicked. An access key does not
+// click at once: its button shows itself pressed and clicks 100 ms later, so this waits well past
+// that.
+bool accessKeyClicks(QWidget* window, Qt::Key key, const QList<QPushButton*>& buttons) {
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (QPushButton* button : buttons)
+        clicks.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
+    QTest::keyClick(window, key, Qt::AltModifier);
+    QTest::qWait(400);
+    return std::any_of(clicks.begin(), clicks.end(),
+                       [](const auto& spy) { return !spy->isEmpty(); });
 }
 
 } // namespace
@@ -92,8 +106,7 @@ private Q_SLOTS:
         QComboBox* pick = f.pickList(table);
         pick->setCurrentIndex(3);
         // Next belongs to the covered options page: its key does nothing here.
-        QTest::keyClick(f.window.get(), Qt::Key_N, Qt::AltModifier);
-        QTest::qWait(50);
+        QVERIFY(!accessKeyClicks(f.window.get(), Qt::Key_N, {f.next()}));
         QCOMPARE(f.visiblePage(), f.searchPage(table));
         QCOMPARE(pick->currentIndex(), 3);
         QVERIFY(f.fakes.messages.shown.isEmpty());
@@ -102,8 +115,10 @@ private Q_SLOTS:
         QTRY_COMPARE(f.visiblePage(), f.optionsPage());
         QCOMPARE(pick->count(), 0);
         // On the options page, Back is nowhere.
-        QTest::keyClick(f.window.get(), Qt::Key_B, Qt::AltModifier);
-        QTest::qWait(50);
+        const QList<QPushButton*> backs =
+            f.window->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^cmdBack")));
+        QCOMPARE(backs.size(), 4);
+        QVERIFY(!accessKeyClicks(f.window.get(), Qt::Key_B, backs));
         QCOMPARE(f.visiblePage(), f.optionsPage());
     }
 
