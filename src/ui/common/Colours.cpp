@@ -1,7 +1,6 @@
 #include "ui/common/Colours.h"
 
-#include <QWidget>
-
+#include <algorithm>
 #include <cmath>
 
 namespace quarvel::ui {
@@ -35,12 +34,6 @@ QColor readableOn(const QColor& colour, const QColor& background) {
             return lighter.toRgb();
     }
     return QColor(Qt::white);
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, readableOn(colour, palette.color(QPalette::Window)));
-    widget->setPalette(palette);
 }
 
 } // namespace quarvel::ui

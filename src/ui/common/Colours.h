@@ -9,9 +9,6 @@ namespace quarvel::ui {
 // as they are on a light window; on a dark desktop theme they are lightened until they read.
 QColor readableOn(const QColor& colour, const QColor& background);
 
-// Sets the text colour of a widget, adjusted to the widget's own background.
-void setTextColour(class QWidget* widget, const QColor& colour);
-
 // WCAG contrast ratio of two colours, 1 to 21.
 double contrastRatio(const QColor& a, const QColor& b);
 
