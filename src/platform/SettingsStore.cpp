@@ -23,11 +23,7 @@ namespace quarvel::platform {
 
 #ifdef Q_OS_WIN
 
-RegistryStore::RegistryStore(QString configDir)
-    : m_configDir(std::move(configDir)) {}
-
-QString RegistryStore::filePath(const QString& application) const {
-    Q_UNUSED(m_configDir);
+QString RegistryStore::keyPath(const QString& application) {
     return QLatin1String("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\") +
            application;
 }
@@ -36,7 +32,7 @@ std::optional<QString> RegistryStore::read(const QString& application, const QSt
                                            const QString& key) {
     if (application.isEmpty())
         return std::nullopt;
-    QSettings store(filePath(application), QSettings::NativeFormat);
+    QSettings store(keyPath(application), QSettings::NativeFormat);
     static_cast<void>(store.allKeys());
     if (store.status() != QSettings::NoError)
         return std::nullopt;
@@ -53,7 +49,7 @@ bool RegistryStore::write(const QString& application, const QString& section, co
                           const QString& value) {
     if (application.isEmpty())
         return false;
-    QSettings store(filePath(application), QSettings::NativeFormat);
+    QSettings store(keyPath(application), QSettings::NativeFormat);
     static_cast<void>(store.allKeys());
     if (store.status() != QSettings::NoError)
         return false;

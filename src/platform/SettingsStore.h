@@ -23,16 +23,13 @@ public:
 // The per-user registry through QSettings.
 class RegistryStore final : public SettingsStore {
 public:
-    explicit RegistryStore(QString configDir = {});
     std::optional<QString> read(const QString& application, const QString& section,
                                 const QString& key) override;
     bool write(const QString& application, const QString& section, const QString& key,
                const QString& value) override;
 
-    QString filePath(const QString& application) const;
-
 private:
-    QString m_configDir;
+    static QString keyPath(const QString& application);
 };
 using UserSettingsStore = RegistryStore;
 #else
