@@ -11,9 +11,11 @@ namespace quarvel::catalogue {
 template <typename T, std::size_t Capacity> class SmallList {
 public:
     constexpr SmallList() = default;
+    // More items than Capacity fail to compile only where the list is a constant, as all of ours
+    // are; elsewhere they would write past the end.
     constexpr SmallList(std::initializer_list<T> items) {
         for (const T& item : items)
-            m_items[m_size++] = item; // more items than Capacity fails to compile
+            m_items[m_size++] = item;
     }
     constexpr std::size_t size() const { return m_size; }
     constexpr bool empty() const { return m_size == 0; }

@@ -9,7 +9,8 @@ void TimerSeededRandom::seedFromTimer() {
 }
 
 float TimerSeededRandom::next() {
-    // 24 random bits give every single-precision value in [0, 1) with the same spacing.
+    // 24 random bits: the multiples of 2^-24 in [0, 1), all equally likely and all exact in
+    // single precision.
     return static_cast<float>(m_generator.generate() >> 8) * (1.0f / 16777216.0f);
 }
 

@@ -33,6 +33,7 @@ public:
     // Maps a draw r in [0, 1) to 1..7: r * 6 + 1 in single precision, rounded half to even.
     static qint16 promotionNumber(float r);
 
+    // The number of the last draw; 0 before the first.
     qint16 promotionDrawn = 0;
 
 private:

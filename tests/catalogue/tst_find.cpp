@@ -370,7 +370,8 @@ private Q_SLOTS:
         }
     }
 
-    // Pasted text of any size costs time in proportion to its length, and matches nothing odd.
+    // Pasted text of any size: a term of a million letters and twenty thousand terms come back
+    // whole, and match nothing odd.
     void largeInput() {
         const QString oneLongTerm = QString(1 << 20, QLatin1Char('a')) + u"é"_qs;
         const FindResult longResult = findInCatalogue(oneLongTerm);

@@ -23,7 +23,8 @@ public:
     ~FindWindow() override;
 
 Q_SIGNALS:
-    // Enter or a double-click on an entry, or on a stone of the ranking (as a crystal entry).
+    // An entry, or a stone of the ranking (as a crystal entry), was activated: Enter, or a
+    // double-click (a single click where the style activates items on one).
     void entryChosen(quarvel::catalogue::Entry entry);
 
 protected:
