@@ -22,7 +22,7 @@ enum class Table : std::uint8_t { Stones, Diseases, Illnesses, Organs };
 // What the program knows of one table.
 struct TableInfo {
     Table table;
-    const char* name;
+    const char* name;     // as the catalogue has always called it
     const char* kindName; // what one entry is: "Crystal", "Physical disease"...
     std::span<const std::u16string_view> entries;
     std::span<const StonesServing> lookup; // row i serves entry i; none for the stones
@@ -30,10 +30,10 @@ struct TableInfo {
 
 // clang-format off
 inline constexpr std::array<TableInfo, 4> kTables = {{
-    {Table::Stones, "Stones", "Crystal", kStoneNames, {}},
-    {Table::Diseases, "Diseases", "Physical disease", kDiseaseNames, kDiseaseStones},
-    {Table::Illnesses, "Illnesses", "Mental illness", kIllnessNames, kIllnessStones},
-    {Table::Organs, "Organs", "Organ / body part", kOrganNames, kOrganStones},
+    {Table::Stones, "StoneTable", "Crystal", kStoneNames, {}},
+    {Table::Diseases, "DiseaseTable", "Physical disease", kDiseaseNames, kDiseaseStones},
+    {Table::Illnesses, "IllnessTable", "Mental illness", kIllnessNames, kIllnessStones},
+    {Table::Organs, "OrganTable", "Organ / body part", kOrganNames, kOrganStones},
 }};
 // clang-format on
 

@@ -9,13 +9,10 @@ using namespace quarvel::catalogue;
 namespace {
 
 QStringList tableByName(const QString& name) {
-    if (name == QLatin1String("StoneTable"))
-        return entries(Table::Stones);
-    if (name == QLatin1String("OrganTable"))
-        return entries(Table::Organs);
-    if (name == QLatin1String("IllnessTable"))
-        return entries(Table::Illnesses);
-    return entries(Table::Diseases);
+    for (const TableInfo& info : kTables)
+        if (name == QLatin1String(info.name))
+            return entries(info.table);
+    qFatal("no table named %s", qPrintable(name));
 }
 
 QStringList descriptions() {
