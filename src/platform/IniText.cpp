@@ -131,10 +131,11 @@ void chopTrailingBlanks(QString& text, qsizetype limit) {
     text.truncate(n);
 }
 
-// QSettings marks typed values with a leading '@' and doubles the '@' of text that has one. Of its
-// typed values only those that are text are taken as such; the others (rectangles, dates,
-// serialised variants) are never decoded here and come back as the text they are.
-QString asText(const QString& value) {
+// QSettings marks typed values with a leading '@' and doubles the '@' of text that has one. Text,
+// byte arrays and "no value" are taken as the text QSettings gives for them; the others
+// (rectangles, dates, serialised variants) would have to be decoded, which is what this reader
+// exists to avoid, so they give nullopt.
+std::optional<QString> asText(const QString& value) {
     if (!value.startsWith(QLatin1Char('@')))
         return value;
     if (value.endsWith(QLatin1Char(')'))) {
@@ -143,9 +144,25 @@ QString asText(const QString& value) {
         if (value.startsWith(QLatin1String("@ByteArray(")))
             return QString::fromUtf8(value.sliced(11).chopped(1).toLatin1());
         if (value == QLatin1String("@Invalid()"))
-            return {};
+            return QString{};
+        for (const char* typed : {"@Variant(", "@DateTime(", "@Rect(", "@Size(", "@Point("})
+            if (value.startsWith(QLatin1String(typed)))
+                return std::nullopt;
     }
     return value.startsWith(QLatin1String("@@")) ? value.sliced(1) : value;
+}
+
+// In a list QSettings only undoubles a leading "@@"; one item with a single '@' makes the whole
+// list a list of typed values, which has no text.
+std::optional<QString> listAsText(QStringList items) {
+    for (QString& item : items) {
+        if (!item.startsWith(QLatin1Char('@')))
+            continue;
+        if (!item.startsWith(QLatin1String("@@")))
+            return std::nullopt;
+        item.remove(0, 1);
+    }
+    return items.join(QLatin1Char(','));
 }
 
 // The escapes of one letter: as QSettings reads them, and which of them it writes.
@@ -166,7 +183,7 @@ public:
     explicit ValueReader(QByteArrayView bytes)
         : v(bytes) {}
 
-    QString read() {
+    std::optional<QString> read() {
         skipBlanks();
         while (i < v.size() && !cutShort) {
             const char c = v[i];
@@ -184,9 +201,7 @@ public:
         if (!isList)
             return asText(current);
         items.append(current);
-        for (QString& item : items)
-            item = asText(item);
-        return items.join(QLatin1Char(','));
+        return listAsText(items);
     }
 
 private:
@@ -277,7 +292,7 @@ private:
     bool quoted = false;
 };
 
-QString unescapedValue(QByteArrayView v) {
+std::optional<QString> unescapedValue(QByteArrayView v) {
     return ValueReader(v).read();
 }
 
@@ -315,14 +330,30 @@ void appendEscaped(QByteArray& out, QStringView text, qsizetype& i, bool& escape
     }
 }
 
-struct Scan {
-    std::optional<Line> entry;         // the last line holding the key
-    std::optional<Line> lastOfSection; // the last line of the last such section, header included
+// A key line as QSettings files it: under its group, with its value's bytes still escaped.
+struct Entry {
+    QString key; // group path included
+    QString group;
+    QByteArrayView value;
+    Line line;
+    friend bool operator==(const Entry& a, const Entry& b) {
+        return a.key == b.key && a.group == b.group && a.value == b.value;
+    }
 };
 
-Scan scan(QByteArrayView text, const QString& section, const QString& key) {
-    const QString wantedSection = section + QLatin1Char('/');
-    const QString wanted = wantedSection + key;
+struct Scan {
+    QList<Entry> entries;
+    QStringList groups;                // every section header's group, in file order
+    std::optional<Line> lastOfSection; // the last line of the last wanted section, header included
+};
+
+QByteArrayView chopBlanks(QByteArrayView bytes) {
+    while (!bytes.isEmpty() && isBlank(bytes.back()))
+        bytes.chop(1);
+    return bytes;
+}
+
+Scan scan(QByteArrayView text, const QString& wantedSection) {
     Scan result;
     QString current;
     qsizetype pos = text.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
@@ -331,6 +362,7 @@ Scan scan(QByteArrayView text, const QString& section, const QString& key) {
         const QByteArrayView bytes = text.sliced(line.start, line.end - line.start);
         if (bytes.startsWith('[')) {
             current = sectionPath(bytes);
+            result.groups.append(current);
             if (current == wantedSection)
                 result.lastOfSection = line;
             continue;
@@ -339,11 +371,74 @@ Scan scan(QByteArrayView text, const QString& section, const QString& key) {
             result.lastOfSection = line;
         if (line.equals < 0)
             continue;
-        const QByteArrayView name = text.sliced(line.start, line.equals - line.start).trimmed();
-        if (current + unescapedKey(name) == wanted)
-            result.entry = line;
+        const QByteArrayView name = chopBlanks(text.sliced(line.start, line.equals - line.start));
+        result.entries.append(Entry{current + unescapedKey(name), current,
+                                    text.sliced(line.equals + 1, line.end - line.equals - 1),
+                                    line});
     }
     return result;
+}
+
+// What QSettings makes of the key, when every way it reads the file agrees on that.
+struct Lookup {
+    enum Kind { Absent, Text, Unclear } kind = Absent;
+    QString text;
+    std::optional<Line> line; // the line QSettings takes the value from
+};
+
+Lookup lookUp(const Scan& scanned, const QString& section, const QString& key) {
+    const QString wantedSection = section + QLatin1Char('/');
+    const QString wanted = wantedSection + key;
+    // QSettings reads a single key by parsing only the last section whose name sorts at or
+    // before it; a subgroup that sorts between the section and the key hides the key from that
+    // read, though reading all keys finds it. Nothing written there would reach both.
+    for (const QString& group : scanned.groups)
+        if (group > wantedSection && group <= wanted)
+            return {Lookup::Unclear, {}, {}};
+    Lookup result;
+    QByteArrayView value;
+    for (const Entry& entry : scanned.entries) {
+        if (entry.key != wanted)
+            continue;
+        // Spelled in another section ("Settings\\key" under [General]), the key is found or not,
+        // and wins or loses against [Settings], depending on how the file is read. That includes
+        // a first key after a byte-order mark and a blank, which Qt 6.4 takes for another key
+        // (the blank stays in it) and later versions for this one.
+        if (entry.group != wantedSection)
+            return {Lookup::Unclear, {}, {}};
+        result.line = entry.line;
+        result.kind = Lookup::Text;
+        value = entry.value;
+    }
+    if (result.kind == Lookup::Text) {
+        const std::optional<QString> text = unescapedValue(value);
+        if (!text)
+            return {Lookup::Unclear, {}, {}};
+        result.text = *text;
+    }
+    return result;
+}
+
+// Whether the edited text reads back as value, with every other key as it was: the same lines in
+// the same sections, and no section gone or new but ours. Where the old text would have run into
+// what was added (an open quote, a trailing backslash), it does not.
+bool readsBack(const Scan& before, const Scan& after, const QString& section, const QString& key,
+               const QString& value) {
+    const QString wantedSection = section + QLatin1Char('/');
+    const QString wanted = wantedSection + key;
+    const auto others = [&wanted](const Scan& s) {
+        QList<Entry> rest;
+        for (const Entry& e : s.entries)
+            if (e.key != wanted)
+                rest.append(e);
+        return rest;
+    };
+    QStringList groups = before.groups;
+    if (!before.lastOfSection)
+        groups.append(wantedSection);
+    const Lookup written = lookUp(after, section, key);
+    return written.kind == Lookup::Text && written.text == value &&
+           others(after) == others(before) && after.groups == groups;
 }
 
 QByteArrayView lineBreakOf(QByteArrayView text) {
@@ -405,33 +500,36 @@ QByteArray escapedValue(const QString& value) {
 }
 
 std::optional<QString> valueOf(QByteArrayView text, const QString& section, const QString& key) {
-    const Scan found = scan(text, section, key);
-    if (!found.entry)
+    const Lookup found = lookUp(scan(text, section + QLatin1Char('/')), section, key);
+    if (found.kind != Lookup::Text)
         return std::nullopt;
-    const Line& line = *found.entry;
-    return unescapedValue(text.sliced(line.equals + 1, line.end - line.equals - 1));
+    return found.text;
 }
 
 std::optional<QByteArray> withValue(QByteArrayView text, const QString& section, const QString& key,
                                     const QString& value) {
-    const Scan found = scan(text, section, key);
+    const QString wantedSection = section + QLatin1Char('/');
+    const Scan before = scan(text, wantedSection);
+    const Lookup found = lookUp(before, section, key);
+    if (found.kind == Lookup::Unclear)
+        return std::nullopt;
     const QByteArray lineBreak = lineBreakOf(text).toByteArray();
     const QByteArray entry = escapedKey(key) + '=' + escapedValue(value);
     QByteArray result;
-    if (found.entry) {
+    if (found.line) {
         // Only the value changes: the key as written, the blanks around the value and a comment
         // after it stay.
-        qsizetype from = found.entry->equals + 1;
-        while (from < found.entry->end && isBlank(text[from]))
+        qsizetype from = found.line->equals + 1;
+        while (from < found.line->end && isBlank(text[from]))
             ++from;
-        qsizetype to = found.entry->end;
+        qsizetype to = found.line->end;
         while (to > from && isBlank(text[to - 1]))
             --to;
         result = text.first(from).toByteArray() + escapedValue(value);
         result += text.sliced(to);
-    } else if (found.lastOfSection) {
+    } else if (before.lastOfSection) {
         // After the section's last line, and after a comment on that line.
-        qsizetype at = found.lastOfSection->end;
+        qsizetype at = before.lastOfSection->end;
         while (at < text.size() && !isLineBreak(text[at]))
             ++at;
         result = text.first(at).toByteArray() + lineBreak + entry;
@@ -449,7 +547,7 @@ std::optional<QByteArray> withValue(QByteArrayView text, const QString& section,
             header.prepend('%');
         result += '[' + header + ']' + lineBreak + entry + lineBreak;
     }
-    if (valueOf(result, section, key) != value)
+    if (!readsBack(before, scan(result, wantedSection), section, key, value))
         return std::nullopt;
     return result;
 }

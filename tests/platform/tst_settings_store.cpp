@@ -200,12 +200,10 @@ private Q_SLOTS:
         QTest::newRow("the key in lower-case hex") << QByteArray("[Settings]\n%6B=v\n");
         QTest::newRow("the last of two wins") << QByteArray("[Settings]\nk=1\n[Other]\nk=x\n"
                                                             "[Settings]\nk=2\n");
-        QTest::newRow("from the general section") << QByteArray("[General]\nSettings\\k=g\n");
         QTest::newRow("a subgroup is another key") << QByteArray("[Settings\\k]\nk=sub\n");
         QTest::newRow("other case is another section") << QByteArray("[settings]\nk=v\n");
         QTest::newRow("raw UTF-8") << QByteArray("[Settings]\nk=\xC3\xA9\xE2\x82\xAC\n");
         QTest::newRow("an unterminated quote") << QByteArray("[Settings]\nk=\"abc\n");
-        QTest::newRow("a typed value stays text") << QByteArray("[Settings]\nk=@Rect(1 2 3 4)\n");
     }
     void handWrittenValuesReadAsQSettingsReadsThem() {
         QFETCH(QByteArray, file);
@@ -215,8 +213,6 @@ private Q_SLOTS:
         platform::IniFileStore store(root.path());
         const QString ours = shown(store.read(app, section, QStringLiteral("k")));
         QString theirs = qsettingsValue(path, QStringLiteral("k"));
-        if (QTest::currentDataTag() == QLatin1String("a typed value stays text"))
-            theirs = QStringLiteral("@Rect(1 2 3 4)"); // QSettings makes a rectangle of it
         if (theirs == QLatin1String("<absent>"))
             theirs.clear();
         QCOMPARE(ours, theirs);
