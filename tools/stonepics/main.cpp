@@ -1159,8 +1159,8 @@ QImage draw(const Stone& s) {
         break;
     }
     p.end();
-    return img.scaled(s.width * Scale, s.height * Scale, Qt::IgnoreAspectRatio,
-                      Qt::SmoothTransformation)
+    return img
+        .scaled(s.width * Scale, s.height * Scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }
 
