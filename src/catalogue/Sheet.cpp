@@ -7,20 +7,6 @@ namespace {
 constexpr std::array<Table, 4> kTables = {Table::Stones, Table::Diseases, Table::Illnesses,
                                           Table::Organs};
 
-EntryKind kindOf(Table table) {
-    switch (table) {
-    case Table::Stones:
-        return EntryKind::Crystal;
-    case Table::Diseases:
-        return EntryKind::PhysicalDisease;
-    case Table::Illnesses:
-        return EntryKind::MentalIllness;
-    case Table::Organs:
-        return EntryKind::Organ;
-    }
-    return EntryKind::Crystal;
-}
-
 std::optional<StoneSheet> stoneContent(QStringView name) {
     std::optional<Profile> profile = stoneProfile(name);
     if (!profile)
@@ -71,8 +57,8 @@ std::optional<Sheet> ailmentSheet(Table table, QStringView entry, QStringView se
     if (!at)
         return std::nullopt;
     AilmentSheet sheet;
-    sheet.name = nameOf({kindOf(table), static_cast<int>(*at)});
-    sheet.kind = kindName(kindOf(table));
+    sheet.name = nameOf({table, static_cast<int>(*at)});
+    sheet.kind = kindName(table);
     sheet.stones = {stonesHeading(table), stonesServing(table, entry)};
     if (sheet.stones.items.contains(selectedStone))
         sheet.stone = stoneContent(selectedStone);
@@ -116,7 +102,7 @@ Sheet findSheet(QStringView query) {
     for (const TermMatch& term : result.terms) {
         FindSheet::Term terms{termHeading(term), entryCount(term.entries.size()), {}};
         for (const Entry entry : term.entries)
-            terms.entries.push_back({nameOf(entry), kindName(entry.kind)});
+            terms.entries.push_back({nameOf(entry), kindName(entry.table)});
         sheet.terms.push_back(std::move(terms));
     }
     return Sheet{QStringLiteral("Find"), std::move(sheet)};
@@ -134,7 +120,7 @@ std::optional<Sheet> namedSheet(QStringView name) {
             return sheetOf(table, name);
     // "Stress (Mental illness)": the kind named picks the table.
     for (const Table table : kTables) {
-        const QString suffix = QStringLiteral(" (") + kindName(kindOf(table)) + QLatin1Char(')');
+        const QString suffix = QStringLiteral(" (") + kindName(table) + QLatin1Char(')');
         if (name.endsWith(suffix) && position(table, name.chopped(suffix.size())))
             return sheetOf(table, name.chopped(suffix.size()));
     }

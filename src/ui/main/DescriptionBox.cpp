@@ -1,5 +1,6 @@
 #include "ui/main/DescriptionBox.h"
 
+#include <QKeyEvent>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -45,6 +46,14 @@ void DescriptionBox::showText(const QString& text) {
     all.insertText(text);
     all.endEditBlock();
     setTextCursor(QTextCursor(doc));
+}
+
+bool DescriptionBox::event(QEvent* event) {
+    // Ctrl+C copies the text selected here; with none selected, the window's Copy takes it.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !textCursor().hasSelection())
+        return true;
+    return QPlainTextEdit::event(event);
 }
 
 } // namespace quarvel::ui
