@@ -178,6 +178,7 @@ class Pages {
 public:
     Pages(const Sheet& sheet, QPaintDevice& device, QSizeF pageSize) {
         const qreal dpi = device.logicalDpiY();
+        m_dpi = dpi;
         for (QTextDocument* document : {&m_body, &m_footer}) {
             document->documentLayout()->setPaintDevice(&device);
             document->setDefaultFont(bodyFont());
@@ -227,8 +228,12 @@ public:
                 const QTextLine line = block.layout()->lineForTextPosition(at);
                 const QRectF box = m_body.documentLayout()->blockBoundingRect(block);
                 const qreal x = box.left() + line.cursorToX(at);
-                const qreal y = box.top() + line.y() + line.ascent() - image.height();
-                return {x, y, image.width(), image.height()};
+                // The image's own size is in the screen pixels of the HTML.
+                const qreal width = image.width() * m_dpi / kScreenDpi;
+                const qreal height = image.height() * m_dpi / kScreenDpi;
+                // The line holds nothing but the picture: its top is the picture's.
+                const qreal y = box.top() + line.y();
+                return {x, y, width, height};
             }
         }
         return {};
@@ -247,6 +252,7 @@ private:
     QTextDocument m_footer;
     QImage m_picture;
     QSizeF m_pageSize;
+    qreal m_dpi = 0;
     qreal m_bodyHeight = 0;
     qreal m_gap = 0;
 };
