@@ -50,9 +50,17 @@ void DescriptionBox::showText(const QString& text) {
 
 bool DescriptionBox::event(QEvent* event) {
     // Ctrl+C copies the text selected here; with none selected, the window's Copy takes it.
-    if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !textCursor().hasSelection())
+    const bool copyKey =
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy);
+    if (copyKey && event->type() == QEvent::ShortcutOverride) {
+        event->setAccepted(textCursor().hasSelection());
         return true;
+    }
+    if (copyKey && textCursor().hasSelection()) {
+        copy(); // a read-only box copies only what the mouse selected
+        return true;
+    }
     return QPlainTextEdit::event(event);
 }
 

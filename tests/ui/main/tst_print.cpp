@@ -395,8 +395,9 @@ private Q_SLOTS:
 
         QPlainTextEdit* description = f.stoneDescription();
         description->setFocus();
+        const QString sheet = copied->text(); // the clipboard's data goes with the next copy
         QTest::keyClick(description, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(clipboard->text(), copied->text()); // nothing selected: the sheet again
+        QCOMPARE(clipboard->text(), sheet); // nothing selected: the sheet again
         QTextCursor cursor = description->textCursor();
         cursor.setPosition(0);
         cursor.setPosition(7, QTextCursor::KeepAnchor);
