@@ -4,8 +4,9 @@ namespace quarvel::catalogue {
 
 namespace {
 
-constexpr std::array<Table, 4> kTables = {Table::Stones, Table::Diseases, Table::Illnesses,
-                                          Table::Organs};
+// The order of the searches, in which a name that stands in two tables is looked for.
+constexpr std::array<Table, 4> kSearchOrder = {Table::Stones, Table::Diseases, Table::Illnesses,
+                                               Table::Organs};
 
 std::optional<StoneSheet> stoneContent(QStringView name) {
     std::optional<Profile> profile = stoneProfile(name);
@@ -115,11 +116,11 @@ std::optional<Sheet> namedSheet(QStringView name) {
         const QStringList stones = stonesServing(table, entry);
         return ailmentSheet(table, entry, stones.isEmpty() ? QStringView() : stones.first());
     };
-    for (const Table table : kTables)
+    for (const Table table : kSearchOrder)
         if (position(table, name))
             return sheetOf(table, name);
     // "Stress (Mental illness)": the kind named picks the table.
-    for (const Table table : kTables) {
+    for (const Table table : kSearchOrder) {
         const QString suffix = QStringLiteral(" (") + kindName(table) + QLatin1Char(')');
         if (name.endsWith(suffix) && position(table, name.chopped(suffix.size())))
             return sheetOf(table, name.chopped(suffix.size()));

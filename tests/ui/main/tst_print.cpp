@@ -3,7 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "catalogue/Sheet.h"
-#include "ui/aux/frmFind.h"
+#include "ui/aux/FindWindow.h"
 #include "ui/print/SheetDocument.h"
 
 #include "QuarvelConfig.h"
@@ -21,7 +21,7 @@
 
 using namespace quarvel;
 using catalogue::Entry;
-using catalogue::EntryKind;
+using catalogue::Table;
 using testing::MainWindowFixture;
 using testing::named;
 
@@ -87,11 +87,11 @@ struct PrintFixture : MainWindowFixture {
         clickItem(stones, stones->row(found.first()));
     }
 
-    ui::frmFind* openFind(const QString& query) {
+    ui::FindWindow* openFind(const QString& query) {
         QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
-        ui::frmFind* find = nullptr;
+        ui::FindWindow* find = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<ui::frmFind*>(w); f && f->isVisible())
+            if (auto* f = qobject_cast<ui::FindWindow*>(w); f && f->isVisible())
                 find = f;
         if (find) {
             static_cast<void>(QTest::qWaitForWindowActive(find));
@@ -124,7 +124,7 @@ struct PrintFixture : MainWindowFixture {
                << named<QLabel>(page, descriptions.value(page->objectName()))->text();
     }
 
-    static QStringList shownTexts(const ui::frmFind* find) {
+    static QStringList shownTexts(const ui::FindWindow* find) {
         QStringList texts{named<QLineEdit>(find, QStringLiteral("txtFind"))->text(),
                           named<QLabel>(find, QStringLiteral("lblNote"))->text()};
         const auto* ranking = named<QTreeWidget>(find, QStringLiteral("lstStones"));
@@ -192,18 +192,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("stone");
         QTest::addColumn<QString>("fileName");
-        const auto row = [](const char* name, EntryKind kind, const char* entry, const char* stone,
+        const auto row = [](const char* name, Table kind, const char* entry, const char* stone,
                             const char* file) {
             QTest::newRow(name) << static_cast<int>(kind) << QString::fromUtf8(entry)
                                 << QString::fromUtf8(stone) << QString::fromUtf8(file);
         };
-        row("Citrine, the longest", EntryKind::Crystal, "Citrine", "", "Citrine.pdf");
-        row("Cat's Eye", EntryKind::Crystal, "Cat's Eye", "", "Cat's Eye.pdf");
-        row("Stress, a disease", EntryKind::PhysicalDisease, "Stress", "Topaz", "Stress.pdf");
-        row("Stress, a condition", EntryKind::MentalIllness, "Stress", "", "Stress.pdf");
-        row("Heart, nine stones", EntryKind::Organ, "Heart", "Ruby", "Heart.pdf");
-        row("Muscular Sprains", EntryKind::PhysicalDisease, "Muscular Sprains", "",
-            "Muscular Sprains.pdf");
+        row("Citrine, the longest", Table::Stones, "Citrine", "", "Citrine.pdf");
+        row("Cat's Eye", Table::Stones, "Cat's Eye", "", "Cat's Eye.pdf");
+        row("Stress, a disease", Table::Diseases, "Stress", "Topaz", "Stress.pdf");
+        row("Stress, a condition", Table::Illnesses, "Stress", "", "Stress.pdf");
+        row("Heart, nine stones", Table::Organs, "Heart", "Ruby", "Heart.pdf");
+        row("Muscular Sprains", Table::Diseases, "Muscular Sprains", "", "Muscular Sprains.pdf");
     }
     void savedPdfHoldsWhatTheWindowShows() {
         QFETCH(int, kind);
@@ -211,10 +210,10 @@ private Q_SLOTS:
         QFETCH(QString, stone);
         QFETCH(QString, fileName);
         PrintFixture f;
-        const auto table = catalogue::tableOf(static_cast<EntryKind>(kind));
+        const auto table = static_cast<Table>(kind);
         const auto at = catalogue::position(table, entry);
         QVERIFY(at);
-        f.show(Entry{static_cast<EntryKind>(kind), static_cast<int>(*at)}, stone);
+        f.show(Entry{static_cast<Table>(kind), static_cast<int>(*at)}, stone);
         const QString pdf = f.path(QStringLiteral("saved.pdf"));
         f.fakes.printing.savePath = pdf;
         f.action(f.window.get(), "mnuSavePdf")->trigger();
@@ -242,7 +241,7 @@ private Q_SLOTS:
         QFETCH(QString, query);
         QFETCH(QString, fileName);
         PrintFixture f;
-        ui::frmFind* find = f.openFind(query);
+        ui::FindWindow* find = f.openFind(query);
         QVERIFY(find);
         const QString pdf = f.path(QStringLiteral("find.pdf"));
         f.fakes.printing.savePath = pdf;
@@ -256,7 +255,7 @@ private Q_SLOTS:
     // Real text in embedded fonts, and the stone's picture where the layout put it.
     void pdfIsRealTextAndPicture() {
         PrintFixture f;
-        f.show(Entry{EntryKind::Crystal, catalogue::Citrine});
+        f.show(Entry{Table::Stones, catalogue::Citrine});
         const QString pdf = f.path(QStringLiteral("Citrine.pdf"));
         f.fakes.printing.savePath = pdf;
         f.action(f.window.get(), "mnuSavePdf")->trigger();
@@ -313,10 +312,9 @@ private Q_SLOTS:
             QVERIFY2(ui::layOutSheet(*sheet, paper).pages == 1, qPrintable(sheet->title));
             ++sheets;
         };
-        for (const QString& stone : catalogue::entries(catalogue::Table::Stones))
+        for (const QString& stone : catalogue::entries(Table::Stones))
             check(catalogue::stoneSheet(stone));
-        for (const auto table :
-             {catalogue::Table::Diseases, catalogue::Table::Illnesses, catalogue::Table::Organs})
+        for (const auto table : {Table::Diseases, Table::Illnesses, Table::Organs})
             for (const QString& entry : catalogue::entries(table)) {
                 const auto ailment = catalogue::ailmentSheet(table, entry, QString());
                 for (const QString& stone :
@@ -337,16 +335,17 @@ private Q_SLOTS:
             return enabled == 4 ? 1 : enabled == 0 ? 0 : -1;
         };
         QCOMPARE(available(f.window.get()), 0);
-        for (int mode = 0; mode < 4; ++mode) {
-            f.open(mode);
+        for (const Table table :
+             {Table::Stones, Table::Diseases, Table::Illnesses, Table::Organs}) {
+            f.open(table);
             QCOMPARE(available(f.window.get()), 1);
-            f.clickBack(mode);
+            f.clickBack(table);
             QCOMPARE(available(f.window.get()), 0);
         }
         // Chosen while unavailable, they do nothing.
         QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(f.fakes.printing.printDialogs, 0);
-        ui::frmFind* find = f.openFind(QStringLiteral("heart"));
+        ui::FindWindow* find = f.openFind(QStringLiteral("heart"));
         QVERIFY(find);
         QCOMPARE(available(find), 1);
     }
@@ -354,9 +353,9 @@ private Q_SLOTS:
     // Ctrl+P prints what the page shows; Preview draws the same page.
     void ctrlPPrints() {
         PrintFixture f;
-        f.show(Entry{EntryKind::Organ,
-                     static_cast<int>(*catalogue::position(catalogue::Table::Organs, u"Heart"))},
-               QStringLiteral("Ruby"));
+        f.show(
+            Entry{Table::Organs, static_cast<int>(*catalogue::position(Table::Organs, u"Heart"))},
+            QStringLiteral("Ruby"));
         f.fakes.printing.printInto = f.path(QStringLiteral("printed.pdf"));
         QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(f.fakes.printing.printDialogs, 1);
@@ -379,7 +378,7 @@ private Q_SLOTS:
     // as it is.
     void ctrlCCopies() {
         PrintFixture f;
-        f.show(Entry{EntryKind::Crystal, catalogue::Citrine});
+        f.show(Entry{Table::Stones, catalogue::Citrine});
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->clear();
         QTest::keyClick(f.window.get(), Qt::Key_C, Qt::ControlModifier);
@@ -406,7 +405,7 @@ private Q_SLOTS:
         QCOMPARE(clipboard->text(), QStringLiteral("Citrine"));
 
         // In the Find window, with the search field in focus.
-        ui::frmFind* find = f.openFind(QStringLiteral("insomnia"));
+        ui::FindWindow* find = f.openFind(QStringLiteral("insomnia"));
         QTest::keyClick(named<QLineEdit>(find, QStringLiteral("txtFind")), Qt::Key_C,
                         Qt::ControlModifier);
         QCOMPARE(clipboard->text(), ui::sheetText(catalogue::findSheet(u"insomnia")));
@@ -415,7 +414,7 @@ private Q_SLOTS:
     // A file that cannot be written: a clear message, and nothing left behind.
     void failedSaveLeavesNothing() {
         PrintFixture f;
-        f.show(Entry{EntryKind::Crystal, catalogue::Citrine});
+        f.show(Entry{Table::Stones, catalogue::Citrine});
         QDir folder(f.path(QStringLiteral("read-only")));
         QVERIFY(folder.mkpath(QStringLiteral(".")));
         QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
@@ -453,7 +452,7 @@ private Q_SLOTS:
     // A saved file replaces an older one only whole; a name without an extension gets ".pdf".
     void savingReplacesAndNames() {
         PrintFixture f;
-        f.show(Entry{EntryKind::Crystal, catalogue::Jade});
+        f.show(Entry{Table::Stones, catalogue::Jade});
         QFile old(f.path(QStringLiteral("Jade.pdf")));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
