@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,17 @@ quarvel::shell::PdfOutcome writeSheet(const quarvel::shell::PdfRequest& request)
 #ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    // Only the program's own answer goes to the terminal, not the toolkit's remarks on the session.
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type != QtFatalMsg)
+                return;
+            std::fprintf(stderr, "quarvel: %s\n",
+                         qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+            std::fflush(stderr);
+            std::_Exit(EXIT_FAILURE);
+        });
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
     int argc = 1;
     char name[] = "quarvel";
     char* argv[] = {name, nullptr};
