@@ -1,10 +1,14 @@
 #include "catalogue/Find.h"
+#include "catalogue/Sheet.h"
 #include "platform/Services.h"
 #include "shell/CommandLine.h"
 #include "ui/Application.h"
 #include "ui/common/AppIcon.h"
+#include "ui/print/SheetDocument.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,11 +34,45 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// --pdf: lays a sheet out without a window, so it needs fonts but no display.
+quarvel::shell::PdfOutcome writeSheet(const quarvel::shell::PdfRequest& request) {
+    using quarvel::shell::PdfOutcome;
+#ifndef Q_OS_WIN
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    // Only the program's own answer goes to the terminal, not the toolkit's remarks on the session.
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type != QtFatalMsg)
+                return;
+            std::fprintf(stderr, "quarvel: %s\n",
+                         qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+            std::fflush(stderr);
+            std::_Exit(EXIT_FAILURE);
+        });
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+    int argc = 1;
+    char name[] = "quarvel";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication app(argc, argv);
+    const std::optional<quarvel::catalogue::Sheet> sheet =
+        request.search ? std::optional(quarvel::catalogue::findSheet(request.name))
+                       : quarvel::catalogue::namedSheet(request.name);
+    if (!sheet ||
+        (request.search && std::get<quarvel::catalogue::FindSheet>(sheet->content).ranking.empty()))
+        return {PdfOutcome::Result::NothingNamed, QString()};
+    QString error;
+    if (!quarvel::ui::writeSheetPdf(*sheet, request.file,
+                                    quarvel::ui::localePaper(QLocale::system()), &error))
+        return {PdfOutcome::Result::Failed, error};
+    return {PdfOutcome::Result::Written, QString()};
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const auto status =
-            quarvel::shell::answerCommandLine(argc, argv, quarvel::catalogue::findLines))
+    if (const auto status = quarvel::shell::answerCommandLine(
+            argc, argv, quarvel::catalogue::findLines, writeSheet))
         return *status;
 #ifndef Q_OS_WIN
     if (!displayConfigured()) {
@@ -59,7 +97,9 @@ int main(int argc, char* argv[]) {
     platform::SystemClock clock;
     platform::TimerSeededRandom random;
     platform::RealProcess process;
-    platform::Services services{messages, browser, instance, settings, clock, random, process};
+    platform::QtPrintDialogs printing;
+    platform::Services services{messages, browser, instance, settings,
+                                clock,    random,  process,  printing};
 
     ui::Application application(services);
     if (!application.start())

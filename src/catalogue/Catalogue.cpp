@@ -58,6 +58,11 @@ QPixmap stonePicture(Stone stone) {
     return loadPicture(QLatin1String(":/stones/") + constantText(kPictureFiles[stone]));
 }
 
+QImage stonePrintPicture(Stone stone) {
+    // Decoded anew each time: printing is rare, and a pixmap would need a display.
+    return QImage(QLatin1String(":/stones/print/") + constantText(kPictureFiles[stone]));
+}
+
 QPixmap loadPicture(const QString& file) {
     QPixmap picture;
     if (QPixmapCache::find(file, &picture))

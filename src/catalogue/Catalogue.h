@@ -6,6 +6,7 @@
 
 #include "catalogue/CatalogueData.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -77,6 +78,10 @@ QStringList stonesServing(Table table, QStringView name);
 
 // The stone's picture, decoded on first use; a null pixmap when it does not load.
 QPixmap stonePicture(Stone stone);
+// The same picture drawn kPrintPictureScale times larger, for paper: printed at the size the
+// window shows it at, it stays sharp. A null image when it does not load.
+inline constexpr int kPrintPictureScale = 3;
+QImage stonePrintPicture(Stone stone);
 // Decodes a picture file once and keeps it in Qt's pixmap cache.
 QPixmap loadPicture(const QString& file);
 

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/InstanceGuard.h"
 #include "platform/MessageBoxes.h"
+#include "platform/PrintDialogs.h"
 #include "platform/Process.h"
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
@@ -19,6 +20,7 @@ struct Services {
     Clock& clock;
     Random& random;
     Process& process;
+    PrintDialogs& printing;
 };
 
 } // namespace quarvel::platform

@@ -48,6 +48,28 @@ CommandLineReply findReply(const QString& program, const QString& query, const F
     return {0, lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), false};
 }
 
+CommandLineReply pdfReply(const QString& program, const PdfRequest& request,
+                          const WritePdf& writePdf) {
+    const PdfOutcome outcome =
+        writePdf ? writePdf(request) : PdfOutcome{PdfOutcome::Result::Failed, QString()};
+    switch (outcome.result) {
+    case PdfOutcome::Result::Written:
+        return {0, QString(), false};
+    case PdfOutcome::Result::NothingNamed:
+        return {1,
+                (request.search ? QStringLiteral("%1: no stone serves what \"%2\" names.\n")
+                                : QStringLiteral("%1: no stone or entry is named \"%2\".\n"))
+                    .arg(program, request.name.simplified()),
+                true};
+    case PdfOutcome::Result::Failed:
+        break;
+    }
+    return {1,
+            QStringLiteral("%1: cannot write %2: %3\n")
+                .arg(program, request.file, outcome.error.simplified()),
+            true};
+}
+
 // The program's own options, and the toolkit's unlisted.
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
@@ -61,6 +83,15 @@ struct Options {
                        "many of the terms it serves, a tab, the entries it serves joined by "
                        "\"; \". Exits with status 1 when no stone serves any of them."),
         QStringLiteral("TEXT")};
+    QCommandLineOption pdf{
+        QStringLiteral("pdf"),
+        QStringLiteral("Write the page of the stone or entry NAME, given after the options and "
+                       "spelled exactly as the program shows it, to FILE as a PDF document; with "
+                       "--find, the page of that search. A name that stands in two lists, such "
+                       "as Stress, is taken from the first; add the list as --find writes it, "
+                       "\"Stress (Mental illness)\", for the other. Exits with status 1 when "
+                       "nothing is so named or the file cannot be written."),
+        QStringLiteral("FILE")};
 
     explicit Options(QCommandLineParser& parser) {
         // As QApplication reads its own options: -style and --style alike.
@@ -72,14 +103,18 @@ struct Options {
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(find);
+        parser.addOption(pdf);
+        parser.addPositionalArgument(QStringLiteral("NAME"),
+                                     QStringLiteral("With --pdf: the stone or entry to write."),
+                                     QStringLiteral("[NAME]"));
         addToolkitOptions(parser);
     }
 };
 
 } // namespace
 
-std::optional<CommandLineReply> replyToCommandLine(const QStringList& arguments,
-                                                   const FindLines& find) {
+std::optional<CommandLineReply>
+replyToCommandLine(const QStringList& arguments, const FindLines& find, const WritePdf& writePdf) {
     // Started with an empty argv: there is nothing to read, not even a mistake.
     if (arguments.isEmpty())
         return std::nullopt;
@@ -92,23 +127,40 @@ std::optional<CommandLineReply> replyToCommandLine(const QStringList& arguments,
         return CommandLineReply{0, QStringLiteral("Quarvel " QUARVEL_VERSION "\n")};
     if (parser.isSet(options.help)) {
         // Qt's usage line names the executable only once an application object exists.
-        const QString usage = QStringLiteral("Usage: %1 [options]\n").arg(program);
+        const QString usage = QStringLiteral("Usage: %1 [options] [NAME]\n").arg(program);
         return CommandLineReply{0, usage + parser.helpText().section(QLatin1Char('\n'), 1)};
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return usageError(program, QStringLiteral("Unexpected argument '%1'.")
-                                       .arg(parser.positionalArguments().constFirst()));
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(options.pdf)) {
+        const bool search = parser.isSet(options.find);
+        if (parser.value(options.pdf).isEmpty())
+            return usageError(program, QStringLiteral("--pdf needs the name of a file."));
+        if (!search && positional.size() != 1)
+            return usageError(program,
+                              positional.isEmpty()
+                                  ? QStringLiteral("--pdf needs the name of a stone or entry.")
+                                  : QStringLiteral("Unexpected argument '%1'.").arg(positional[1]));
+        if (search && !positional.isEmpty())
+            return usageError(program,
+                              QStringLiteral("Unexpected argument '%1'.").arg(positional[0]));
+        const PdfRequest request{parser.value(options.pdf),
+                                 search ? parser.value(options.find) : positional[0], search};
+        return pdfReply(program, request, writePdf);
     }
+    if (!positional.isEmpty())
+        return usageError(program,
+                          QStringLiteral("Unexpected argument '%1'.").arg(positional.constFirst()));
     if (parser.isSet(options.find))
         return findReply(program, parser.value(options.find), find);
     return std::nullopt;
 }
 
-std::optional<int> answerCommandLine(int argc, char* argv[], const FindLines& find) {
+std::optional<int> answerCommandLine(int argc, char* argv[], const FindLines& find,
+                                     const WritePdf& writePdf) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const auto reply = replyToCommandLine(arguments, find);
+    const auto reply = replyToCommandLine(arguments, find, writePdf);
     if (!reply)
         return std::nullopt;
     std::FILE* stream = reply->toStderr ? stderr : stdout;

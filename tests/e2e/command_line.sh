@@ -35,10 +35,12 @@ for option in --help -h; do
     run "$option"
     [ "$status" -eq 0 ] || fail "$option: status $status"
     [ -z "$err" ] || fail "$option wrote on stderr: $err"
-    [ "$(head -n 1 <<<"$out")" = "Usage: quarvel [options]" ] || fail "$option: usage line: $out"
+    [ "$(head -n 1 <<<"$out")" = "Usage: quarvel [options] [NAME]" ] ||
+        fail "$option: usage line: $out"
     grep -Eq '^  -h, --help +[A-Z]' <<<"$out" || fail "$option does not list --help: $out"
     grep -Eq '^  -v, --version +[A-Z]' <<<"$out" || fail "$option does not list --version: $out"
     grep -Eq '^  --find <TEXT> +[A-Z]' <<<"$out" || fail "$option does not list --find: $out"
+    grep -Eq '^  --pdf <FILE> +[A-Z]' <<<"$out" || fail "$option does not list --pdf: $out"
 done
 
 echo "-- --find"
@@ -57,6 +59,65 @@ for query in "zzz" "jade" ""; do
     [ -z "$out" ] || fail "--find '$query' wrote on stdout: $out"
     [ "$(lines "$err")" -eq 1 ] || fail "--find '$query': expected one line on stderr, got: $err"
 done
+
+echo "-- --pdf"
+# Writes a sheet; the file must be a one-page PDF that holds the given texts.
+pdf_holds() {
+    local file=$1
+    shift
+    [ "$status" -eq 0 ] || fail "--pdf $file: status $status ($err)"
+    [ -z "$out$err" ] || fail "--pdf $file said: $out$err"
+    pdfinfo "$file" | grep -Eq '^Pages: +1$' || fail "$file is not one page"
+    local text
+    text=$(pdftotext "$file" - | tr -s ' \n' '  ')
+    for expected in "$@"; do
+        [[ $text == *"$expected"* ]] || fail "$file lacks '$expected': $text"
+    done
+}
+run --pdf "$E2E_TMP/Citrine.pdf" Citrine
+pdf_holds "$E2E_TMP/Citrine.pdf" Citrine "Remedy for Organ(s) / Body Part(s)" "Urinary System" \
+    "it is not meant to replace any conventional medical treatment."
+run --pdf "$E2E_TMP/find.pdf" --find "insomnia, headaches"
+pdf_holds "$E2E_TMP/find.pdf" "Searched for: insomnia, headaches" "Amethyst" "Head Aches"
+run --pdf "$E2E_TMP/stress.pdf" "Stress (Mental illness)"
+pdf_holds "$E2E_TMP/stress.pdf" Stress "Mental illness" Chrysocolla
+run --pdf "$E2E_TMP/Stress.pdf" Stress
+pdf_holds "$E2E_TMP/Stress.pdf" Stress "Physical disease" "Green Aventurine"
+# Nothing so named: status 1, one line on stderr, no file.
+pdf_refused() {
+    local want=$1
+    shift
+    run --pdf "$E2E_TMP/none.pdf" "$@"
+    [ "$status" -eq "$want" ] || fail "--pdf $*: status $status"
+    [ -z "$out" ] || fail "--pdf $* wrote on stdout: $out"
+    [ "$(lines "$err")" -eq 1 ] || fail "--pdf $*: expected one line on stderr, got: $err"
+    [ ! -e "$E2E_TMP/none.pdf" ] || fail "--pdf $* left a file"
+}
+pdf_refused 1 citrine
+pdf_refused 1 "Stress (Crystal)"
+pdf_refused 1 --find zzz
+pdf_refused 2
+pdf_refused 2 Citrine Jade
+pdf_refused 2 --find heart Citrine
+# A folder the program may not write to: one line, status 1, nothing left behind. Root may write
+# anywhere, so root runs the program as nobody.
+readonly_dir=$(mktemp -d)
+chmod 555 "$readonly_dir"
+as_user=()
+[ "$(id -u)" -ne 0 ] || as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+set +e
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${as_user[@]}" "$exe" \
+    --pdf "$readonly_dir/Citrine.pdf" Citrine >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+status=$?
+set -e
+err=$(cat "$E2E_TMP/err")
+[ "$status" -eq 1 ] || fail "--pdf into a read-only folder: status $status"
+[ "$(lines "$err")" -eq 1 ] && [[ $err == "quarvel: cannot write $readonly_dir/Citrine.pdf: "* ]] ||
+    fail "--pdf into a read-only folder said: $err"
+[ -z "$(ls -A "$readonly_dir")" ] || fail "--pdf left files in the read-only folder"
+chmod 755 "$readonly_dir"
+rm -rf "$readonly_dir"
+rm -f "$E2E_TMP"/*.pdf
 
 echo "-- mistakes"
 for mistake in --bogus -x Amethyst "-style"; do

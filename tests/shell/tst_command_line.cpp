@@ -119,13 +119,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("usage");
 
         QTest::newRow("--help") << args({"quarvel", "--help"})
-                                << QStringLiteral("Usage: quarvel [options]");
+                                << QStringLiteral("Usage: quarvel [options] [NAME]");
         QTest::newRow("-h") << args({"quarvel", "-h"})
-                            << QStringLiteral("Usage: quarvel [options]");
-        QTest::newRow("-help, full path")
-            << args({"/usr/bin/quarvel", "-help"}) << QStringLiteral("Usage: quarvel [options]");
+                            << QStringLiteral("Usage: quarvel [options] [NAME]");
+        QTest::newRow("-help, full path") << args({"/usr/bin/quarvel", "-help"})
+                                          << QStringLiteral("Usage: quarvel [options] [NAME]");
         QTest::newRow("renamed") << args({"./quarvel-test", "-h"})
-                                 << QStringLiteral("Usage: quarvel-test [options]");
+                                 << QStringLiteral("Usage: quarvel-test [options] [NAME]");
     }
     void help() {
         QFETCH(QStringList, arguments);

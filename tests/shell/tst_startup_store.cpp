@@ -36,7 +36,7 @@ private Q_SLOTS:
 
         platform::IniFileStore settings(store.configDir);
         platform::Services services{fakes.messages, fakes.browser, fakes.instance, settings,
-                                    fakes.clock,    fakes.random,  fakes.process};
+                                    fakes.clock,    fakes.random,  fakes.process,  fakes.printing};
         bool mainWindowShown = false;
         shell::Startup::Steps steps;
         steps.updateReminder = [&] {

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPrinter>
 #include <QStringList>
 
 #include <deque>
@@ -117,6 +118,45 @@ public:
     void exitNow(int status) override { exits.append(status); }
 };
 
+// Prints into a PDF file instead of a printer, and answers the save dialog with a set path.
+class FakePrintDialogs final : public platform::PrintDialogs {
+public:
+    QList<QWidget*> owners;
+    int printDialogs = 0;
+    int previews = 0;
+    bool print = true;    // the user's answer in the print dialog
+    QString printInto;    // the PDF file a print goes to; set before printing
+    QString savePath;     // the save dialog's answer; empty: cancelled
+    QStringList proposed; // the paths the save dialog was opened at
+    QStringList captions;
+
+    bool choosePrinter(QWidget* owner, QPrinter& printer) override {
+        owners << owner;
+        ++printDialogs;
+        printToFile(printer);
+        return print;
+    }
+    void preview(QWidget* owner, QPrinter& printer, const Paint& paint) override {
+        owners << owner;
+        ++previews;
+        printToFile(printer);
+        paint(&printer);
+    }
+    QString saveFileName(QWidget* owner, const QString& caption, const QString& proposedPath,
+                         const QString&) override {
+        owners << owner;
+        captions << caption;
+        proposed << proposedPath;
+        return savePath;
+    }
+
+private:
+    void printToFile(QPrinter& printer) const {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printInto);
+    }
+};
+
 // One of each, wired into a Services bundle.
 struct FakeServices {
     FakeMessageBoxes messages;
@@ -126,7 +166,9 @@ struct FakeServices {
     FakeClock clock;
     FakeRandom random;
     FakeProcess process;
-    platform::Services services{messages, browser, instance, settings, clock, random, process};
+    FakePrintDialogs printing;
+    platform::Services services{messages, browser, instance, settings,
+                                clock,    random,  process,  printing};
 };
 
 } // namespace quarvel::testing

@@ -1,7 +1,8 @@
 // stonepics: draws the catalogue's stone pictures.
 //
 // Everything is procedural and seeded per stone, so a rerun reproduces the
-// committed JPEGs.  Usage: stonepics <output folder>
+// committed JPEGs.  Usage: stonepics [--scale N] <output folder>
+// --scale draws the same pictures N times larger, for print.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -25,6 +26,11 @@ namespace {
 // Drawn this many times larger and shrunk once at the end: the cheapest way
 // to get clean edges on noise textures and sub-pixel glitter.
 constexpr int SS = 3;
+// Output pixels per picture pixel: 1 for the screen, more for print.
+int Scale = 1;
+int density() {
+    return SS * Scale;
+}
 constexpr double Pi = std::numbers::pi;
 constexpr double Deg = Pi / 180;
 
@@ -412,13 +418,13 @@ Rgb shadeSurface(const Stone& s, const Noise& nz, double u, double v, double eu,
 void paintBody(QPainter& p, const Stone& s, const QPainterPath& outline, const Frame& f,
                const NormalFn& normalAt, const Noise& nz) {
     const QRect box = outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-    QImage tex(box.width() * SS, box.height() * SS, QImage::Format_RGB32);
+    QImage tex(box.width() * density(), box.height() * density(), QImage::Format_RGB32);
     const double r = std::max(f.rx, f.ry);
     for (int j = 0; j < tex.height(); ++j) {
         auto* line = reinterpret_cast<QRgb*>(tex.scanLine(j));
-        const double y = box.top() + (j + 0.5) / SS;
+        const double y = box.top() + (j + 0.5) / density();
         for (int i = 0; i < tex.width(); ++i) {
-            const double x = box.left() + (i + 0.5) / SS;
+            const double x = box.left() + (i + 0.5) / density();
             const Rgb c = shadeSurface(s, nz, (x - f.cx) / r, (y - f.cy) / r, (x - f.cx) / f.rx,
                                        (y - f.cy) / f.ry, normalAt(x, y));
             line[i] = colour(c).rgb();
@@ -426,7 +432,7 @@ void paintBody(QPainter& p, const Stone& s, const QPainterPath& outline, const F
     }
     QTransform t;
     t.translate(box.left(), box.top());
-    t.scale(1.0 / SS, 1.0 / SS);
+    t.scale(1.0 / density(), 1.0 / density());
     QBrush brush(tex);
     brush.setTransform(t);
     p.fillPath(outline, brush);
@@ -1114,10 +1120,10 @@ void paintBranch(QPainter& p, const Stone& s, QSizeF size, QRandomGenerator& rng
 
 QImage draw(const Stone& s) {
     const QSizeF size(s.width, s.height);
-    QImage img(s.width * SS, s.height * SS, QImage::Format_ARGB32_Premultiplied);
+    QImage img(s.width * density(), s.height * density(), QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(SS, SS);
+    p.scale(density(), density());
     paintBackground(p, size);
     QRandomGenerator rng(s.seed);
     const Noise nz(s.seed * 2654435761u);
@@ -1153,7 +1159,8 @@ QImage draw(const Stone& s) {
         break;
     }
     p.end();
-    return img.scaled(s.width, s.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return img
+        .scaled(s.width * Scale, s.height * Scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -1163,9 +1170,16 @@ int main(int argc, char** argv) {
     // nothing is shown, so never ask for a display
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: stonepics <output folder>\n");
+    QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--scale")) {
+        bool ok = false;
+        Scale = args[2].toInt(&ok);
+        if (!ok || Scale < 1 || Scale > 8)
+            Scale = 0;
+        args.remove(1, 2);
+    }
+    if (args.size() != 2 || Scale == 0) {
+        std::fprintf(stderr, "usage: stonepics [--scale N] <output folder>\n");
         return 2;
     }
     QDir out(args[1]);

@@ -3,10 +3,12 @@
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Looks.h"
+#include "ui/print/SheetCommands.h"
 
 #include "QuarvelConfig.h"
 #include "ui_FindWindow.h"
 
+#include <QAction>
 #include <QKeyEvent>
 
 namespace quarvel::ui {
@@ -34,27 +36,9 @@ QString nameOf(Entry entry) {
     return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-// What the lists cannot say themselves: terms found by a typing slip, terms that found nothing.
-QString noteOn(const catalogue::FindResult& result) {
-    QStringList notes;
-    for (const catalogue::TermMatch& term : result.terms) {
-        if (term.bySlip)
-            notes << QStringLiteral("Nothing starts with %1; the entries shown for it are one "
-                                    "typing slip away.")
-                         .arg(quoted(term.text));
-        else if (term.entries.empty())
-            notes << QStringLiteral("Nothing matches %1.").arg(quoted(term.text));
-    }
-    return notes.join(QLatin1Char(' '));
-}
-
 } // namespace
 
-FindWindow::FindWindow(QWidget* parent)
+FindWindow::FindWindow(platform::Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_ui(std::make_unique<Ui::FindWindow>()) {
     installAccessibleInterfaces();
@@ -80,6 +64,20 @@ FindWindow::FindWindow(QWidget* parent)
         connect(list, &QTreeWidget::itemActivated, this,
                 [this](const QTreeWidgetItem* item) { choose(item); });
     connect(m_ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    m_sheets = new SheetCommands(services, this, [this] {
+        return std::optional(catalogue::findSheet(m_ui->txtFind->text()));
+    });
+    const QList<QAction*> commands = {m_sheets->printAction(), m_sheets->previewAction(),
+                                      m_sheets->savePdfAction(), m_sheets->copyAction()};
+    addActions(commands); // their shortcuts, in the whole window
+    for (QTreeWidget* list : {m_ui->lstEntries, m_ui->lstStones}) {
+        list->setContextMenuPolicy(Qt::ActionsContextMenu);
+        list->addActions(commands);
+    }
+    connect(m_ui->cmdPrint, &QPushButton::clicked, m_sheets, &SheetCommands::printSheet);
+    connect(m_ui->cmdPreview, &QPushButton::clicked, m_sheets, &SheetCommands::previewSheet);
+    connect(m_ui->cmdSavePdf, &QPushButton::clicked, m_sheets, &SheetCommands::saveSheet);
     m_ui->txtFind->installEventFilter(this);
     findAsTyped();
 }
@@ -90,7 +88,7 @@ void FindWindow::findAsTyped() {
     const catalogue::FindResult result = catalogue::findInCatalogue(m_ui->txtFind->text());
     showTerms(result);
     showStones(result);
-    m_ui->lblNote->setText(noteOn(result));
+    m_ui->lblNote->setText(catalogue::findNote(result));
 }
 
 void FindWindow::showTerms(const catalogue::FindResult& result) {
@@ -100,10 +98,8 @@ void FindWindow::showTerms(const catalogue::FindResult& result) {
     QList<QTreeWidgetItem*> groups;
     groups.reserve(static_cast<qsizetype>(result.terms.size()));
     for (const catalogue::TermMatch& term : result.terms) {
-        const auto count = static_cast<int>(term.entries.size());
         auto* group = new QTreeWidgetItem(
-            {quoted(term.text) + (term.bySlip ? QStringLiteral(", one slip away") : QString()),
-             count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count)});
+            {catalogue::termHeading(term), catalogue::entryCount(term.entries.size())});
         for (const Entry entry : term.entries) {
             auto* item =
                 new QTreeWidgetItem(group, {nameOf(entry), catalogue::kindName(entry.table)});
@@ -142,8 +138,13 @@ void FindWindow::choose(const QTreeWidgetItem* item) {
         Q_EMIT entryChosen(*entry);
 }
 
-// Down or Enter in the search field goes on to the first entry found.
+// Down or Enter in the search field goes on to the first entry found. Ctrl+C there copies the
+// text selected, and the sheet when none is.
 bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->txtFind && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+        !m_ui->txtFind->hasSelectedText())
+        return true; // not taken by the field: the window's Copy runs
     if (watched == m_ui->txtFind && event->type() == QEvent::KeyPress) {
         const int key = static_cast<const QKeyEvent*>(event)->key();
         QTreeWidgetItem* first = m_ui->lstEntries->topLevelItem(0);

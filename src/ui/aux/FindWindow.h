@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Find.h"
+#include "platform/Services.h"
 
 #include <QWidget>
 
@@ -14,12 +15,15 @@ class FindWindow;
 
 namespace quarvel::ui {
 
+class SheetCommands;
+
 // Finds anything in the catalogue as the user types, and ranks the stones that serve several of
-// the ailments found at once. What is chosen here is shown by the main window.
+// the ailments found at once. What is chosen here is shown by the main window; what is found can
+// be printed, saved as PDF and copied.
 class FindWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FindWindow(QWidget* parent = nullptr);
+    explicit FindWindow(platform::Services& services, QWidget* parent = nullptr);
     ~FindWindow() override;
 
 Q_SIGNALS:
@@ -38,6 +42,7 @@ private:
     void showStones(const catalogue::FindResult& result);
 
     std::unique_ptr<Ui::FindWindow> m_ui;
+    SheetCommands* m_sheets = nullptr;
 };
 
 } // namespace quarvel::ui

@@ -43,6 +43,10 @@ SortedComboBox* AilmentPage::pickList() const {
     return m_ui->cboPick;
 }
 
+QString AilmentPage::selectedStone() const {
+    return selectedText(m_ui->lstStones);
+}
+
 void AilmentPage::showStone(const QString& stone, const QString& description,
                             const QPixmap& picture) {
     m_ui->lblDescription->setText(description);

@@ -26,6 +26,8 @@ public:
     void setSearch(const Search& search);
 
     SortedComboBox* pickList() const;
+    // The stone selected in the page's stone list, blanks at both ends removed; empty for none.
+    QString selectedStone() const;
     void showStone(const QString& stone, const QString& description, const QPixmap& picture);
 
 Q_SIGNALS:

@@ -1,5 +1,6 @@
 #include "ui/main/DescriptionBox.h"
 
+#include <QKeyEvent>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -45,6 +46,22 @@ void DescriptionBox::showText(const QString& text) {
     all.insertText(text);
     all.endEditBlock();
     setTextCursor(QTextCursor(doc));
+}
+
+bool DescriptionBox::event(QEvent* event) {
+    // Ctrl+C copies the text selected here; with none selected, the window's Copy takes it.
+    const bool copyKey =
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy);
+    if (copyKey && event->type() == QEvent::ShortcutOverride) {
+        event->setAccepted(textCursor().hasSelection());
+        return true;
+    }
+    if (copyKey && textCursor().hasSelection()) {
+        copy(); // a read-only box copies only what the mouse selected
+        return true;
+    }
+    return QPlainTextEdit::event(event);
 }
 
 } // namespace quarvel::ui

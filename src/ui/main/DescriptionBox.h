@@ -13,6 +13,9 @@ public:
 
     // What setPlainText does for a read-only box: the text replaced, caret and view at the start.
     void showText(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 } // namespace quarvel::ui

@@ -12,11 +12,14 @@
 #include "ui/main/Searches.h"
 #include "ui/main/SortedComboBox.h"
 #include "ui/main/StonePage.h"
+#include "ui/print/SheetCommands.h"
 
 #include "QuarvelConfig.h"
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace quarvel::ui {
 
@@ -34,6 +37,7 @@ MainWindow::MainWindow(platform::Services& services, QWidget* parent)
     applyLooks(this);
     setUpSearchPages();
     connectMenus();
+    addSheetCommands();
 
     m_ui->pages->setCurrentWidget(m_ui->picMain);
     m_ui->picMain->setFocus(); // the first option, not a web link, takes the first key
@@ -86,6 +90,34 @@ void MainWindow::connectMenus() {
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &MainWindow::showAbout);
     connect(m_ui->mnuFind, &QAction::triggered, this, &MainWindow::showFind);
+}
+
+void MainWindow::addSheetCommands() {
+    m_sheets = new SheetCommands(m_services, this, [this] { return currentSheet(); });
+    m_ui->mnuFile->insertActions(m_ui->mnuExit, {m_sheets->printAction(), m_sheets->previewAction(),
+                                                 m_sheets->savePdfAction()});
+    m_ui->mnuFile->insertSeparator(m_ui->mnuExit);
+    auto* edit = new QMenu(QStringLiteral("&Edit"), m_ui->menuBar);
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    edit->addAction(m_sheets->copyAction());
+    m_ui->menuBar->insertMenu(m_ui->mnuHelp->menuAction(), edit);
+    const auto follow = [this] { m_sheets->setAvailable(currentPage() != m_ui->picMain); };
+    connect(m_ui->pages, &QStackedWidget::currentChanged, this, follow);
+    follow();
+}
+
+std::optional<catalogue::Sheet> MainWindow::currentSheet() const {
+    const QWidget* page = currentPage();
+    for (std::size_t search = 0; search < kSearches.size(); ++search) {
+        const SearchPage& shown = m_searchPages[search];
+        if (page != shown.page)
+            continue;
+        const QString pick = shell::trimBlanks(shown.pickList->currentText());
+        if (const auto* ailment = qobject_cast<const AilmentPage*>(page))
+            return catalogue::ailmentSheet(kSearches[search].table, pick, ailment->selectedStone());
+        return catalogue::stoneSheet(pick);
+    }
+    return std::nullopt;
 }
 
 QWidget* MainWindow::currentPage() const {
@@ -159,7 +191,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showFind() {
     if (!m_find) {
-        m_find = std::make_unique<FindWindow>();
+        m_find = std::make_unique<FindWindow>(m_services);
         connect(m_find.get(), &FindWindow::entryChosen, this, &MainWindow::showEntry);
     }
     m_find->show();

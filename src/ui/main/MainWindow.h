@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/Find.h"
+#include "catalogue/Sheet.h"
 #include "platform/Services.h"
 
 #include <QMainWindow>
@@ -18,6 +19,7 @@ namespace quarvel::ui {
 class AboutWindow;
 class FindWindow;
 class LinkLabel;
+class SheetCommands;
 class SortedComboBox;
 
 // The main window: a two-step search wizard over the catalogue, with the maker's links around it.
@@ -33,6 +35,10 @@ public:
 
     // Shows an entry of the catalogue exactly as choosing its search, Next and picking it would.
     void showEntry(catalogue::Entry entry);
+
+    // What Print, Save as PDF and Copy take: the sheet of the search page in front; nothing on
+    // the options page.
+    std::optional<catalogue::Sheet> currentSheet() const;
 
     // Brings one of the two promotions in the box at the bottom to the front.
     enum class Promotion { FullBrand, CoBrand };
@@ -54,6 +60,7 @@ private:
 
     void setUpSearchPages();
     void connectMenus();
+    void addSheetCommands();
     LinkLabel* forumLink() const;
 
     void showChosenSearch();
@@ -65,8 +72,9 @@ private:
     platform::Services& m_services;
     std::unique_ptr<Ui::MainWindow> m_ui;
     std::array<SearchPage, 4> m_searchPages{}; // in the order of kSearches
-    std::unique_ptr<AboutWindow> m_about;      // made on first use, kept for the next
-    std::unique_ptr<FindWindow> m_find;        // likewise
+    SheetCommands* m_sheets = nullptr;
+    std::unique_ptr<AboutWindow> m_about; // made on first use, kept for the next
+    std::unique_ptr<FindWindow> m_find;   // likewise
 };
 
 } // namespace quarvel::ui

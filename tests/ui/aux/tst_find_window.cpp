@@ -80,7 +80,8 @@ private Q_SLOTS:
         QStringList file;
         for (const QAction* a : f.get<QMenu>(QStringLiteral("mnuFile"))->actions())
             file << a->text() + QLatin1Char(' ') + a->shortcut().toString();
-        QCOMPARE(file, (QStringList{"&Find... Ctrl+F", "E&xit "}));
+        QCOMPARE(file, (QStringList{"&Find... Ctrl+F", "&Print... Ctrl+P", "Print Pre&view... ",
+                                    "Save as P&DF... ", " ", "E&xit "}));
     }
 
     // One window, not modal, reused: the main window still takes clicks while it is open.
@@ -206,11 +207,12 @@ private Q_SLOTS:
         f.openFind();
         QVERIFY(f.field->hasFocus());
         QStringList visited;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 7; ++i) {
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited, (QStringList{"txtFind", "lstEntries", "lstStones", "cmdClose"}));
+        QCOMPARE(visited, (QStringList{"txtFind", "lstEntries", "lstStones", "cmdPrint",
+                                       "cmdPreview", "cmdSavePdf", "cmdClose"}));
         QCOMPARE(QApplication::focusWidget(), f.field);
         QTest::keyClick(f.field, Qt::Key_Escape);
         QVERIFY(!f.find->isVisible());
@@ -224,7 +226,8 @@ private Q_SLOTS:
         dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
         dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
         QApplication::setPalette(dark);
-        ui::FindWindow find;
+        testing::FakeServices fakes;
+        ui::FindWindow find(fakes.services);
         for (auto* label : find.findChildren<QLabel*>()) {
             const QPalette p = label->palette();
             QVERIFY2(ui::contrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Window)) >=

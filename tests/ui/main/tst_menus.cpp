@@ -79,7 +79,7 @@ private Q_SLOTS:
         QStringList bar;
         for (const QAction* a : f.window->menuBar()->actions())
             bar << a->text();
-        QCOMPARE(bar, (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Help", "&Donate", "Make Money &Online"}));
         QStringList help;
         for (const QAction* a : f.get<QMenu>(QStringLiteral("mnuHelp"))->actions())
             help << (a->isSeparator() ? a->objectName() : a->text());
@@ -87,13 +87,20 @@ private Q_SLOTS:
                                     "Check for Software &Update", "mnuSep2", "&About Software"}));
         QStringList file;
         for (const QAction* a : f.get<QMenu>(QStringLiteral("mnuFile"))->actions())
-            file << a->text();
-        QCOMPARE(file, (QStringList{"&Find...", "E&xit"}));
-        // Find is the one command with a shortcut; none has a check mark.
+            file << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(file, (QStringList{"&Find...", "&Print...", "Print Pre&view...", "Save as P&DF...",
+                                    "-", "E&xit"}));
+        QStringList edit;
+        for (const QAction* a : f.get<QMenu>(QStringLiteral("mnuEdit"))->actions())
+            edit << a->text();
+        QCOMPARE(edit, QStringList{"&Copy"});
+        // Find, Print and Copy are the commands with a shortcut; none has a check mark.
+        const QMap<QString, QKeySequence> shortcuts = {
+            {"mnuFind", QKeySequence(Qt::CTRL | Qt::Key_F)},
+            {"mnuPrint", QKeySequence(QKeySequence::Print)},
+            {"mnuCopy", QKeySequence(QKeySequence::Copy)}};
         for (const QAction* a : f.window->findChildren<QAction*>()) {
-            QCOMPARE(a->shortcut(), a->objectName() == QLatin1String("mnuFind")
-                                        ? QKeySequence(Qt::CTRL | Qt::Key_F)
-                                        : QKeySequence());
+            QCOMPARE(a->shortcut(), shortcuts.value(a->objectName()));
             QVERIFY(!a->isCheckable());
         }
     }

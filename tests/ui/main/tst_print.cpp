@@ -1,0 +1,468 @@
+// Print, Print Preview, Save as PDF and Copy, driven through the real windows. The PDFs are read
+// back with poppler's tools, as a person's viewer would read them.
+
+#include "MainWindowFixture.h"
+#include "catalogue/Sheet.h"
+#include "ui/aux/FindWindow.h"
+#include "ui/print/SheetDocument.h"
+
+#include "QuarvelConfig.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <cmath>
+
+using namespace quarvel;
+using catalogue::Entry;
+using catalogue::Table;
+using testing::MainWindowFixture;
+using testing::named;
+
+namespace {
+
+// A poppler tool's standard output; fails the test when it does not run.
+QString poppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("%s %s failed: %s", qPrintable(tool), qPrintable(arguments.join(u' ')),
+                 process.readAllStandardError().constData());
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pageCount(const QString& pdf) {
+    const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^Pages: +(\\d+)$"), QRegularExpression::MultilineOption)
+            .match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The first of texts that the PDF's text does not hold after the ones before it; empty when it
+// holds them all, in order. Line breaks are where the paper wrapped, so blanks are compared as one.
+QString firstMissing(const QString& pdf, const QStringList& texts) {
+    const QString text =
+        poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    qsizetype at = 0;
+    for (const QString& expected : texts) {
+        const qsizetype found = text.indexOf(expected.simplified(), at);
+        if (found < 0)
+            return expected;
+        at = found + expected.simplified().size();
+    }
+    return QString();
+}
+
+QStringList items(const QListWidget* list) {
+    return MainWindowFixture::entries(list);
+}
+
+struct PrintFixture : MainWindowFixture {
+    QTemporaryDir folder;
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    // Shows an entry as a user reaches it, and picks one of its stones.
+    void show(Entry entry, const QString& stone = QString()) {
+        window->showEntry(entry);
+        if (stone.isEmpty())
+            return;
+        QListWidget* stones = nullptr;
+        for (const char* name : {"lstStone_Disease", "lstStone_Illness", "lstStone_Organ"})
+            if (QListWidget* list = get<QListWidget>(QLatin1String(name)); list->isVisible())
+                stones = list;
+        QVERIFY(stones);
+        const QList<QListWidgetItem*> found = stones->findItems(stone, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        clickItem(stones, stones->row(found.first()));
+    }
+
+    ui::FindWindow* openFind(const QString& query) {
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        ui::FindWindow* find = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<ui::FindWindow*>(w); f && f->isVisible())
+                find = f;
+        if (find) {
+            static_cast<void>(QTest::qWaitForWindowActive(find));
+            QTest::keyClicks(named<QLineEdit>(find, QStringLiteral("txtFind")), query);
+        }
+        return find;
+    }
+
+    // What the page in front shows, top to bottom and left to right.
+    QStringList shownTexts() const {
+        const QWidget* page = visiblePage();
+        if (page->objectName() == QLatin1String("picSearchByStone")) {
+            QStringList texts{combo(QStringLiteral("cboStone"))->currentText(),
+                              stoneDescription()->toPlainText()};
+            for (const auto& [heading, list] : {std::pair{"lblRemedyDiseases", "lstDiseases"},
+                                                {"lblRemedyIllness", "lstIllness"},
+                                                {"lblRemedyOrgans", "lstOrgans"}}) {
+                texts << named<QLabel>(page, QLatin1String(heading))->text()
+                      << items(named<QListWidget>(page, QLatin1String(list)));
+            }
+            return texts;
+        }
+        const QListWidget* stones = page->findChild<QListWidget*>();
+        const QMap<QString, QString> descriptions = {{"picSearchByDisease", "lblDisease"},
+                                                     {"picSearchByIllness", "lblIllness"},
+                                                     {"picSearchByOrgan", "lblOrgans"}};
+        return QStringList{page->findChild<QComboBox*>()->currentText(),
+                           named<QLabel>(page, QStringLiteral("lblStonesHeading"))->text()}
+               << items(stones) << stones->currentItem()->text()
+               << named<QLabel>(page, descriptions.value(page->objectName()))->text();
+    }
+
+    static QStringList shownTexts(const ui::FindWindow* find) {
+        QStringList texts{named<QLineEdit>(find, QStringLiteral("txtFind"))->text(),
+                          named<QLabel>(find, QStringLiteral("lblNote"))->text()};
+        const auto* ranking = named<QTreeWidget>(find, QStringLiteral("lstStones"));
+        for (int r = 0; r < ranking->topLevelItemCount(); ++r)
+            for (int c = 0; c < 3; ++c)
+                texts << ranking->topLevelItem(r)->text(c);
+        const auto* entries = named<QTreeWidget>(find, QStringLiteral("lstEntries"));
+        for (int g = 0; g < entries->topLevelItemCount(); ++g) {
+            const QTreeWidgetItem* group = entries->topLevelItem(g);
+            texts << group->text(0) << group->text(1);
+            for (int i = 0; i < group->childCount(); ++i)
+                texts << group->child(i)->text(0) << group->child(i)->text(1);
+        }
+        texts.removeAll(QString());
+        return texts;
+    }
+
+    QAction* action(QWidget* owner, const char* name) const {
+        return named<QAction>(owner, QLatin1String(name));
+    }
+};
+
+// The mean colour and the spread of an image's region.
+struct Colours {
+    double red = 0, green = 0, blue = 0, spread = 0;
+};
+Colours measure(const QImage& image, const QRect& region) {
+    Colours c;
+    double sum2 = 0;
+    int n = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            c.red += qRed(p);
+            c.green += qGreen(p);
+            c.blue += qBlue(p);
+            sum2 += qGray(p) * qGray(p);
+            ++n;
+        }
+    c.red /= n;
+    c.green /= n;
+    c.blue /= n;
+    const double grey = 0.299 * c.red + 0.587 * c.green + 0.114 * c.blue;
+    c.spread = std::sqrt(std::max(0.0, sum2 / n - grey * grey));
+    return c;
+}
+
+} // namespace
+
+class PrintTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        for (const char* tool : {"pdftotext", "pdfinfo", "pdffonts", "pdftoppm"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QFAIL(qPrintable(QStringLiteral("%1 is missing: scripts/deps.sh --tests installs "
+                                                "poppler-utils")
+                                     .arg(QLatin1String(tool))));
+    }
+
+    // What Save as PDF writes is what the window shows, every text of it in order, on one page,
+    // with the footer.
+    void savedPdfHoldsWhatTheWindowShows_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("stone");
+        QTest::addColumn<QString>("fileName");
+        const auto row = [](const char* name, Table kind, const char* entry, const char* stone,
+                            const char* file) {
+            QTest::newRow(name) << static_cast<int>(kind) << QString::fromUtf8(entry)
+                                << QString::fromUtf8(stone) << QString::fromUtf8(file);
+        };
+        row("Citrine, the longest", Table::Stones, "Citrine", "", "Citrine.pdf");
+        row("Cat's Eye", Table::Stones, "Cat's Eye", "", "Cat's Eye.pdf");
+        row("Stress, a disease", Table::Diseases, "Stress", "Topaz", "Stress.pdf");
+        row("Stress, a condition", Table::Illnesses, "Stress", "", "Stress.pdf");
+        row("Heart, nine stones", Table::Organs, "Heart", "Ruby", "Heart.pdf");
+        row("Muscular Sprains", Table::Diseases, "Muscular Sprains", "", "Muscular Sprains.pdf");
+    }
+    void savedPdfHoldsWhatTheWindowShows() {
+        QFETCH(int, kind);
+        QFETCH(QString, entry);
+        QFETCH(QString, stone);
+        QFETCH(QString, fileName);
+        PrintFixture f;
+        const auto table = static_cast<Table>(kind);
+        const auto at = catalogue::position(table, entry);
+        QVERIFY(at);
+        f.show(Entry{static_cast<Table>(kind), static_cast<int>(*at)}, stone);
+        const QString pdf = f.path(QStringLiteral("saved.pdf"));
+        f.fakes.printing.savePath = pdf;
+        f.action(f.window.get(), "mnuSavePdf")->trigger();
+
+        QCOMPARE(
+            f.fakes.printing.proposed,
+            QStringList{QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                            .filePath(fileName)});
+        QVERIFY(f.fakes.messages.shown.isEmpty());
+        QCOMPARE(pageCount(pdf), 1);
+        QCOMPARE(firstMissing(pdf, f.shownTexts() << ui::sheetFooter()), QString());
+    }
+
+    void savedFindPdfHoldsWhatTheWindowShows_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("two terms") << "insomnia, headaches"
+                                   << "Find insomnia, headaches.pdf";
+        QTest::newRow("a slip and a miss") << "anxiety, insomina, zzz"
+                                           << "Find anxiety, insomina, zzz.pdf";
+        QTest::newRow("Stress in two tables") << "stress"
+                                              << "Find stress.pdf";
+    }
+    void savedFindPdfHoldsWhatTheWindowShows() {
+        QFETCH(QString, query);
+        QFETCH(QString, fileName);
+        PrintFixture f;
+        ui::FindWindow* find = f.openFind(query);
+        QVERIFY(find);
+        const QString pdf = f.path(QStringLiteral("find.pdf"));
+        f.fakes.printing.savePath = pdf;
+        QTest::mouseClick(named<QPushButton>(find, QStringLiteral("cmdSavePdf")), Qt::LeftButton);
+        QCOMPARE(f.fakes.printing.owners, QList<QWidget*>{find});
+        QCOMPARE(QFileInfo(f.fakes.printing.proposed.value(0)).fileName(), fileName);
+        QCOMPARE(pageCount(pdf), 1);
+        QCOMPARE(firstMissing(pdf, PrintFixture::shownTexts(find) << ui::sheetFooter()), QString());
+    }
+
+    // Real text in embedded fonts, and the stone's picture where the layout put it.
+    void pdfIsRealTextAndPicture() {
+        PrintFixture f;
+        f.show(Entry{Table::Stones, catalogue::Citrine});
+        const QString pdf = f.path(QStringLiteral("Citrine.pdf"));
+        f.fakes.printing.savePath = pdf;
+        f.action(f.window.get(), "mnuSavePdf")->trigger();
+
+        const QStringList fonts = poppler(QStringLiteral("pdffonts"), {pdf})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                      .mid(2);
+        QVERIFY(!fonts.isEmpty());
+        for (const QString& font : fonts) {
+            // name, type (two words), encoding, emb, sub, uni, object, generation
+            const QStringList columns = font.simplified().split(QLatin1Char(' '));
+            QVERIFY2(columns.size() >= 8 && columns[columns.size() - 5] == QLatin1String("yes"),
+                     qPrintable(font));
+        }
+
+        const auto sheet = catalogue::stoneSheet(u"Citrine");
+        const QRectF where = ui::layOutSheet(*sheet, ui::localePaper(QLocale())).picture;
+        QVERIFY(!where.isEmpty());
+        // At 72 dots an inch a pixel is a point. The printed picture is as large as the window's.
+        QCOMPARE(qRound(where.width()), qRound(120 * 72 / 96.0));
+        const QString png = f.path(QStringLiteral("page"));
+        poppler(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                 QStringLiteral("-singlefile"), pdf, png});
+        const QImage page(png + QLatin1String(".png"));
+        QVERIFY(!page.isNull());
+        const QRect inside = where.toAlignedRect().adjusted(3, 3, -3, -3);
+        const Colours printed = measure(page, inside);
+        const QImage source = catalogue::stonePrintPicture(catalogue::Citrine);
+        const Colours drawn = measure(source, source.rect());
+        QVERIFY2(printed.spread > 10, "the picture's place is blank");
+        for (const auto& [a, b] : {std::pair{printed.red, drawn.red},
+                                   {printed.green, drawn.green},
+                                   {printed.blue, drawn.blue}})
+            QVERIFY2(std::abs(a - b) < 12,
+                     qPrintable(QStringLiteral("%1 against %2").arg(a).arg(b)));
+        // Outside it, left of the picture, the paper is white.
+        const Colours margin = measure(page, QRect(2, inside.top(), 20, inside.height()));
+        QVERIFY(margin.red > 250 && margin.spread < 1);
+    }
+
+    // Every stone and every entry, whichever of its stones is selected, fits one page of either
+    // paper.
+    void everySheetFitsOnePage_data() {
+        QTest::addColumn<QPageSize>("paper");
+        QTest::newRow("A4") << QPageSize(QPageSize::A4);
+        QTest::newRow("US Letter") << QPageSize(QPageSize::Letter);
+    }
+    void everySheetFitsOnePage() {
+        QFETCH(QPageSize, paper);
+        int sheets = 0;
+        const auto check = [&](const std::optional<catalogue::Sheet>& sheet) {
+            QVERIFY(sheet);
+            QVERIFY2(ui::layOutSheet(*sheet, paper).pages == 1, qPrintable(sheet->title));
+            ++sheets;
+        };
+        for (const QString& stone : catalogue::entries(Table::Stones))
+            check(catalogue::stoneSheet(stone));
+        for (const auto table : {Table::Diseases, Table::Illnesses, Table::Organs})
+            for (const QString& entry : catalogue::entries(table)) {
+                const auto ailment = catalogue::ailmentSheet(table, entry, QString());
+                for (const QString& stone :
+                     std::get<catalogue::AilmentSheet>(ailment->content).stones.items)
+                    check(catalogue::ailmentSheet(table, entry, stone));
+            }
+        QVERIFY(sheets > 33 + 91 + 66 + 49); // each entry has a stone, some have nine
+    }
+
+    // The commands are there on the search pages and in the Find window, not on the options page.
+    void availability() {
+        PrintFixture f;
+        const char* names[] = {"mnuPrint", "mnuPrintPreview", "mnuSavePdf", "mnuCopy"};
+        const auto available = [&](QWidget* owner) {
+            int enabled = 0;
+            for (const char* name : names)
+                enabled += f.action(owner, name)->isEnabled();
+            return enabled == 4 ? 1 : enabled == 0 ? 0 : -1;
+        };
+        QCOMPARE(available(f.window.get()), 0);
+        for (const Table table :
+             {Table::Stones, Table::Diseases, Table::Illnesses, Table::Organs}) {
+            f.open(table);
+            QCOMPARE(available(f.window.get()), 1);
+            f.clickBack(table);
+            QCOMPARE(available(f.window.get()), 0);
+        }
+        // Chosen while unavailable, they do nothing.
+        QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(f.fakes.printing.printDialogs, 0);
+        ui::FindWindow* find = f.openFind(QStringLiteral("heart"));
+        QVERIFY(find);
+        QCOMPARE(available(find), 1);
+    }
+
+    // Ctrl+P prints what the page shows; Preview draws the same page.
+    void ctrlPPrints() {
+        PrintFixture f;
+        f.show(
+            Entry{Table::Organs, static_cast<int>(*catalogue::position(Table::Organs, u"Heart"))},
+            QStringLiteral("Ruby"));
+        f.fakes.printing.printInto = f.path(QStringLiteral("printed.pdf"));
+        QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(f.fakes.printing.printDialogs, 1);
+        QCOMPARE(pageCount(f.fakes.printing.printInto), 1);
+        QCOMPARE(firstMissing(f.fakes.printing.printInto, f.shownTexts()), QString());
+
+        f.fakes.printing.printInto = f.path(QStringLiteral("previewed.pdf"));
+        f.action(f.window.get(), "mnuPrintPreview")->trigger();
+        QCOMPARE(f.fakes.printing.previews, 1);
+        QCOMPARE(firstMissing(f.fakes.printing.printInto, f.shownTexts()), QString());
+
+        // Cancelled: nothing is printed.
+        f.fakes.printing.print = false;
+        f.fakes.printing.printInto = f.path(QStringLiteral("cancelled.pdf"));
+        QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(!QFile::exists(f.fakes.printing.printInto));
+    }
+
+    // Ctrl+C copies the sheet as text and as rich text; a selection in the description is copied
+    // as it is.
+    void ctrlCCopies() {
+        PrintFixture f;
+        f.show(Entry{Table::Stones, catalogue::Citrine});
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        QTest::keyClick(f.window.get(), Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* copied = clipboard->mimeData();
+        QCOMPARE(copied->text(), ui::sheetText(*catalogue::stoneSheet(u"Citrine")));
+        QVERIFY(copied->hasHtml());
+        QVERIFY(copied->html().contains(QLatin1String("<img src=\"data:image/jpeg;base64,")));
+        QVERIFY(copied->html().contains(QLatin1String("Urinary System")));
+        QTextDocument rich;
+        rich.setHtml(copied->html());
+        QCOMPARE(rich.toPlainText().remove(QChar(0xfffc)).simplified(),
+                 copied->text().simplified());
+
+        QPlainTextEdit* description = f.stoneDescription();
+        description->setFocus();
+        const QString sheet = copied->text(); // the clipboard's data goes with the next copy
+        QTest::keyClick(description, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), sheet); // nothing selected: the sheet again
+        QTextCursor cursor = description->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(7, QTextCursor::KeepAnchor);
+        description->setTextCursor(cursor);
+        QTest::keyClick(description, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("Citrine"));
+
+        // In the Find window, with the search field in focus.
+        ui::FindWindow* find = f.openFind(QStringLiteral("insomnia"));
+        QTest::keyClick(named<QLineEdit>(find, QStringLiteral("txtFind")), Qt::Key_C,
+                        Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), ui::sheetText(catalogue::findSheet(u"insomnia")));
+    }
+
+    // A file that cannot be written: a clear message, and nothing left behind.
+    void failedSaveLeavesNothing() {
+        PrintFixture f;
+        f.show(Entry{Table::Stones, catalogue::Citrine});
+        QDir folder(f.path(QStringLiteral("read-only")));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        auto restore = qScopeGuard([&] {
+            QFile::setPermissions(folder.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        // Permissions do not stop root: there the folder is one no one can write to.
+        QFile probe(folder.filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            folder.setPath(QStringLiteral("/proc/self"));
+        }
+        const QString target = folder.filePath(QStringLiteral("Citrine.pdf"));
+        const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden);
+        f.fakes.printing.savePath = target;
+        f.action(f.window.get(), "mnuSavePdf")->trigger();
+
+        QCOMPARE(f.fakes.messages.shown.size(), 1);
+        const testing::ShownMessage& message = f.fakes.messages.shown.first();
+        QCOMPARE(message.icon, platform::MessageBoxes::Icon::Critical);
+        QCOMPARE(message.caption, QStringLiteral("Quarvel"));
+        QCOMPARE(message.owner, f.window.get());
+        QVERIFY2(message.text.startsWith(QStringLiteral("The page could not be saved as \"%1\": ")
+                                             .arg(QDir::toNativeSeparators(target))),
+                 qPrintable(message.text));
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden), before);
+
+        // Cancelled: neither file nor message.
+        f.fakes.printing.savePath.clear();
+        f.action(f.window.get(), "mnuSavePdf")->trigger();
+        QCOMPARE(f.fakes.messages.shown.size(), 1);
+    }
+
+    // A saved file replaces an older one only whole; a name without an extension gets ".pdf".
+    void savingReplacesAndNames() {
+        PrintFixture f;
+        f.show(Entry{Table::Stones, catalogue::Jade});
+        QFile old(f.path(QStringLiteral("Jade.pdf")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        f.fakes.printing.savePath = f.path(QStringLiteral("Jade"));
+        f.action(f.window.get(), "mnuSavePdf")->trigger();
+        QCOMPARE(pageCount(old.fileName()), 1);
+        QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), QStringList{"Jade.pdf"});
+    }
+};
+
+QTEST_MAIN(PrintTest)
+#include "tst_print.moc"
