@@ -174,12 +174,11 @@ def main():
          lambda: keys("Tab"), [r"Crystal\(s\) that can be used as Remedy", r"^Tiger Eye\.?$"])
     step(orca, "Down in the stones list: the next row", lambda: keys("Down"), [r"^Pearl\.?$"])
     step(orca, "Tab to the stone's description on the ailment page",
-         lambda: keys("Tab"), [r"^Pearl .{100,}"])
+         lambda: keys("Tab"), [r"Pearl is .{100,}"])
 
     # The crystal page.
-    keys("alt+b")
-    step(orca, "Back, up to the crystal search", lambda: keys("Up", "Up"),
-         [r"Search By Crystal"])
+    step(orca, "Back to the options", lambda: keys("alt+b"), [r"Search By Mental Illness"])
+    step(orca, "up to the crystal search", lambda: keys("Up", "Up"), [r"Search By Crystal"])
     step(orca, "Alt+N to the crystal page: the drop-down and its value",
          lambda: keys("alt+n"), [r"Select A Crystal combo box", r"^Amethyst\.?$"])
     step(orca, "Down in the crystal drop-down: its new entry, focus stays",
@@ -209,7 +208,7 @@ def main():
     # Leaving: the exit window and its form.
     subprocess.check_call(["xdotool", "windowactivate", "--sync", window(TITLE)])
     step(orca, "closing the main window: a new window and its message",
-         lambda: keys("alt+F4"), [r"dialog", r"forum at"])
+         lambda: keys("alt+F4"), [r"dialog.*forum at"])
     step(orca, "Tab to the link of the other programs' box",
          lambda: keys("Tab"), [r"Click Here To Visit Orvanta Softwares"])
     for field in ["Your Name", "Your Email Address", "Friend's Name", "Friend's Email Address"]:

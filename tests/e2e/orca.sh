@@ -26,8 +26,10 @@ exec {lock}>"${TMPDIR:-/tmp}/quarvel-e2e-orca.$(id -u).lock"
 flock -w 900 "$lock" || fail "another run of this test held the lock for 15 minutes"
 pgrep -u "$(id -u)" -x orca >/dev/null && fail "another Orca runs for this user; stop it first"
 # The bus daemons say what they start on stderr; only the test's own lines matter.
+set +e
 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/orca.py" "$exe" 2>&1 |
     grep -v -e '^dbus-daemon' -e 'SpiRegistry daemon'
 status=${PIPESTATUS[0]}
-[ "$status" -eq 0 ] || cp "$E2E_TMP/orca-debug.log" /tmp/quarvel-orca-debug.log 2>/dev/null || true
+set -e
+[ "$status" -eq 0 ] || cp "$E2E_TMP/orca-debug.log" "${TMPDIR:-/tmp}/quarvel-orca-debug.log" || true
 exit "$status"

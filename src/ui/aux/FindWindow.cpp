@@ -52,6 +52,31 @@ QString noteOn(const catalogue::FindResult& result) {
     return notes.join(QLatin1Char(' '));
 }
 
+QString counted(qsizetype count, const char* one, const char* many) {
+    return count == 1 ? QStringLiteral("1 ") + QLatin1String(one)
+                      : QStringLiteral("%1 %2").arg(count).arg(QLatin1String(many));
+}
+
+// A bare number in a row is read out as just that number.
+QString termsText(int terms) {
+    return counted(terms, "term", "terms");
+}
+
+// What typing found, for readers, which speak a change of the search field's description while
+// the user types: the lists themselves change out of the reader's sight.
+QString foundSummary(const catalogue::FindResult& result) {
+    if (result.terms.empty())
+        return {};
+    qsizetype entries = 0;
+    for (const catalogue::TermMatch& term : result.terms)
+        entries += static_cast<qsizetype>(term.entries.size());
+    if (entries == 0 && result.stones.empty())
+        return QStringLiteral("Nothing found");
+    return counted(entries, "entry", "entries") + QStringLiteral(" and ") +
+           counted(static_cast<qsizetype>(result.stones.size()), "stone", "stones") +
+           QStringLiteral(" found");
+}
+
 } // namespace
 
 FindWindow::FindWindow(QWidget* parent)
@@ -73,7 +98,7 @@ FindWindow::FindWindow(QWidget* parent)
     stones->setSectionResizeMode(0, QHeaderView::Fixed);
     stones->setSectionResizeMode(1, QHeaderView::Fixed);
     stones->resizeSection(0, 130);
-    stones->resizeSection(1, 50);
+    stones->resizeSection(1, 70);
 
     connect(m_ui->txtFind, &QLineEdit::textChanged, this, &FindWindow::findAsTyped);
     for (QTreeWidget* list : {m_ui->lstEntries, m_ui->lstStones})
@@ -91,6 +116,7 @@ void FindWindow::findAsTyped() {
     showTerms(result);
     showStones(result);
     m_ui->lblNote->setText(noteOn(result));
+    m_ui->txtFind->setAccessibleDescription(foundSummary(result));
 }
 
 void FindWindow::showTerms(const catalogue::FindResult& result) {
@@ -112,7 +138,9 @@ void FindWindow::showTerms(const catalogue::FindResult& result) {
         groups << group;
     }
     list->addTopLevelItems(groups);
-    list->expandAll();
+    // expandAll() would mark the entries too as expanded branches, and readers say so.
+    for (QTreeWidgetItem* group : std::as_const(groups))
+        group->setExpanded(true);
     list->setUpdatesEnabled(true);
 }
 
@@ -127,8 +155,8 @@ void FindWindow::showStones(const catalogue::FindResult& result) {
         for (const Entry entry : stone.entries)
             serves << catalogue::entryLabel(entry);
         const Entry crystal{Table::Stones, static_cast<int>(stone.stone)};
-        auto* row = new QTreeWidgetItem({nameOf(crystal), QString::number(stone.termsServed),
-                                         serves.join(QStringLiteral("; "))});
+        auto* row = new QTreeWidgetItem(
+            {nameOf(crystal), termsText(stone.termsServed), serves.join(QStringLiteral("; "))});
         row->setData(0, kEntryRole, packed(crystal));
         row->setToolTip(2, row->text(2));
         rows << row;
