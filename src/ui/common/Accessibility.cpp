@@ -76,9 +76,6 @@ public:
         case QAccessible::Name:
         case QAccessible::Value:
             return combo()->currentText();
-        case QAccessible::Description:
-            return combo()->accessibleDescription().isEmpty() ? combo()->currentText()
-                                                              : combo()->accessibleDescription();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -102,13 +99,16 @@ public:
             combo()->showPopup();
     }
 
-    // The text interface, read-only: the value and nothing selected.
+    // The text interface, read-only: the value, all of it selected.
     QString text(int start, int end) const override { return value().mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(value().size()); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    int selectionCount() const override { return 0; }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return value().isEmpty() ? 0 : 1; }
+    void selection(int index, int* start, int* end) const override {
+        *start = 0;
+        *end = index == 0 ? characterCount() : 0;
+    }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
@@ -201,7 +201,7 @@ void updateAccessibility(QAccessibleEvent* event) {
     auto* combo = qobject_cast<QComboBox*>(object);
     if (event->type() == QAccessible::ValueChanged && combo && combo->hasFocus() &&
         !combo->view()->isVisible()) {
-        QAccessibleEvent told(combo, QAccessible::DescriptionChanged);
+        QAccessibleTextInsertEvent told(combo, 0, combo->currentText());
         forward(&told);
     }
 }
