@@ -21,7 +21,7 @@ WAIT = 10  # seconds for Orca to say what a key should make it say
 
 PROCESSES = []
 FAILED = []
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'( ?)\{.*\}$")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'( ?)\[?\{.*\}\]?$")
 
 
 def tail(path, lines=40):
