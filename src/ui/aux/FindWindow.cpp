@@ -62,8 +62,7 @@ QString termsText(int terms) {
     return counted(terms, "term", "terms");
 }
 
-// What typing found, for readers, which speak a change of the search field's description while
-// the user types: the lists themselves change out of the reader's sight.
+// What typing found, for readers: the lists themselves change out of their sight.
 QString foundSummary(const catalogue::FindResult& result) {
     if (result.terms.empty())
         return {};
@@ -84,6 +83,8 @@ FindWindow::FindWindow(QWidget* parent)
     , m_ui(std::make_unique<Ui::FindWindow>()) {
     installAccessibleInterfaces();
     m_ui->setupUi(this);
+    // What was found is told to readers through the note under the field.
+    setAccessibleRole(m_ui->lblNote, QAccessible::Notification);
     applyLooks(this);
     setWindowTitle(QLatin1String("Find - ") + config::windowTitle());
     setWindowIcon(programIcon());
@@ -115,8 +116,17 @@ void FindWindow::findAsTyped() {
     const catalogue::FindResult result = catalogue::findInCatalogue(m_ui->txtFind->text());
     showTerms(result);
     showStones(result);
-    m_ui->lblNote->setText(noteOn(result));
-    m_ui->txtFind->setAccessibleDescription(foundSummary(result));
+    const QString note = noteOn(result);
+    m_ui->lblNote->setText(note);
+    // Readers speak a notification as it shows; Qt 6.4 has no announcement of its own, and a
+    // change of the field's description reaches them without its text.
+    const QString found = foundSummary(result);
+    m_ui->lblNote->setAccessibleName(found);
+    m_ui->lblNote->setAccessibleDescription(note);
+    if (!found.isEmpty() && QAccessible::isActive()) {
+        QAccessibleEvent shown(m_ui->lblNote, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void FindWindow::showTerms(const catalogue::FindResult& result) {

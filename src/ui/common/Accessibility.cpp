@@ -185,6 +185,11 @@ void updateAccessibility(QAccessibleEvent* event) {
             }
         }
     }
+    // A notification with nothing to tell is not announced as its window opens.
+    if (event->type() == QAccessible::ObjectShow && object && object->isWidgetType() &&
+        object->property(kRoleProperty).toInt() == QAccessible::Notification &&
+        static_cast<QWidget*>(object)->accessibleName().isEmpty())
+        return;
     if (object && object->property(kQuietProperty).toBool()) {
         switch (event->type()) {
         case QAccessible::TextInserted:
