@@ -177,7 +177,10 @@ def main():
          lambda: keys("Tab"), [r"Pearl is .{100,}"])
 
     # The crystal page.
-    step(orca, "Back to the options", lambda: keys("alt+b"), [r"Search By Mental Illness"])
+    # Plain keys where they serve as well: an Alt chord whose keys Qt hands on late, as it does
+    # when Orca answers slowly, is taken for Alt alone, which opens the menu bar.
+    step(orca, "Tab to Back", lambda: keys("Tab"), [r"Back push button"])
+    step(orca, "Back to the options", lambda: keys("space"), [r"Search By Mental Illness"])
     step(orca, "up to the crystal search", lambda: keys("Up", "Up"), [r"Search By Crystal"])
     step(orca, "Alt+N to the crystal page: the drop-down and its value",
          lambda: keys("alt+n"), [r"Select A Crystal combo box", r"^Amethyst\.?$"])
