@@ -15,6 +15,7 @@ for option in "$@"; do
     case "$option" in
     --tests)
         packages+=(xvfb xauth xdotool x11-utils imagemagick python3 python3-pyatspi at-spi2-core dbus
+            orca libglib2.0-bin dconf-gsettings-backend gsettings-desktop-schemas
             openbox wmctrl desktop-file-utils appstream dpkg-dev poppler-utils
             clang
             git build-essential debhelper lintian devscripts man-db)

@@ -49,6 +49,9 @@ ExitWindow::ExitWindow(platform::Services& services, QWidget* parent)
     , m_services(services)
     , m_ui(std::make_unique<Ui::ExitWindow>()) {
     installAccessibleInterfaces();
+    // It opens by itself when the main window closes: readers announce a dialog and read its
+    // message, where a plain window would only be named like the main window.
+    setAccessibleRole(this, QAccessible::Dialog);
     m_ui->setupUi(this);
     QLabel* icon = m_ui->Picture1;
     QLabel* title = m_ui->Label1;

@@ -36,6 +36,30 @@ QString nameOf(Entry entry) {
     return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+QString counted(qsizetype count, const char* one, const char* many) {
+    return count == 1 ? QStringLiteral("1 ") + QLatin1String(one)
+                      : QStringLiteral("%1 %2").arg(count).arg(QLatin1String(many));
+}
+
+// A bare number in a row is read out as just that number.
+QString termsText(int terms) {
+    return counted(terms, "term", "terms");
+}
+
+// What typing found, for readers: the lists themselves change out of their sight.
+QString foundSummary(const catalogue::FindResult& result) {
+    if (result.terms.empty())
+        return {};
+    qsizetype entries = 0;
+    for (const catalogue::TermMatch& term : result.terms)
+        entries += static_cast<qsizetype>(term.entries.size());
+    if (entries == 0 && result.stones.empty())
+        return QStringLiteral("Nothing found");
+    return counted(entries, "entry", "entries") + QStringLiteral(" and ") +
+           counted(static_cast<qsizetype>(result.stones.size()), "stone", "stones") +
+           QStringLiteral(" found");
+}
+
 } // namespace
 
 FindWindow::FindWindow(platform::Services& services, QWidget* parent)
@@ -43,6 +67,8 @@ FindWindow::FindWindow(platform::Services& services, QWidget* parent)
     , m_ui(std::make_unique<Ui::FindWindow>()) {
     installAccessibleInterfaces();
     m_ui->setupUi(this);
+    // What was found is told to readers through the note under the field.
+    setAccessibleRole(m_ui->lblNote, QAccessible::Notification);
     applyLooks(this);
     setWindowTitle(QLatin1String("Find - ") + config::windowTitle());
     setWindowIcon(programIcon());
@@ -57,7 +83,7 @@ FindWindow::FindWindow(platform::Services& services, QWidget* parent)
     stones->setSectionResizeMode(0, QHeaderView::Fixed);
     stones->setSectionResizeMode(1, QHeaderView::Fixed);
     stones->resizeSection(0, 130);
-    stones->resizeSection(1, 50);
+    stones->resizeSection(1, 70);
 
     connect(m_ui->txtFind, &QLineEdit::textChanged, this, &FindWindow::findAsTyped);
     for (QTreeWidget* list : {m_ui->lstEntries, m_ui->lstStones})
@@ -88,7 +114,17 @@ void FindWindow::findAsTyped() {
     const catalogue::FindResult result = catalogue::findInCatalogue(m_ui->txtFind->text());
     showTerms(result);
     showStones(result);
-    m_ui->lblNote->setText(catalogue::findNote(result));
+    const QString note = catalogue::findNote(result);
+    m_ui->lblNote->setText(note);
+    // Readers speak a notification as it shows; Qt 6.4 has no announcement of its own, and a
+    // change of the field's description reaches them without its text.
+    const QString found = foundSummary(result);
+    m_ui->lblNote->setAccessibleName(found);
+    m_ui->lblNote->setAccessibleDescription(note);
+    if (!found.isEmpty() && QAccessible::isActive()) {
+        QAccessibleEvent shown(m_ui->lblNote, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void FindWindow::showTerms(const catalogue::FindResult& result) {
@@ -108,7 +144,9 @@ void FindWindow::showTerms(const catalogue::FindResult& result) {
         groups << group;
     }
     list->addTopLevelItems(groups);
-    list->expandAll();
+    // expandAll() would mark the entries too as expanded branches, and readers say so.
+    for (QTreeWidgetItem* group : std::as_const(groups))
+        group->setExpanded(true);
     list->setUpdatesEnabled(true);
 }
 
@@ -123,8 +161,8 @@ void FindWindow::showStones(const catalogue::FindResult& result) {
         for (const Entry entry : stone.entries)
             serves << catalogue::entryLabel(entry);
         const Entry crystal{Table::Stones, static_cast<int>(stone.stone)};
-        auto* row = new QTreeWidgetItem({nameOf(crystal), QString::number(stone.termsServed),
-                                         serves.join(QStringLiteral("; "))});
+        auto* row = new QTreeWidgetItem(
+            {nameOf(crystal), termsText(stone.termsServed), serves.join(QStringLiteral("; "))});
         row->setData(0, kEntryRole, packed(crystal));
         row->setToolTip(2, row->text(2));
         rows << row;

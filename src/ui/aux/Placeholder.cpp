@@ -1,6 +1,7 @@
 #include "ui/aux/Placeholder.h"
 
 #include "shell/Text.h"
+#include "ui/common/Accessibility.h"
 
 #include <QFocusEvent>
 #include <QVariant>
@@ -24,9 +25,11 @@ bool Placeholder::eventFilter(QObject* watched, QEvent* event) {
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return false;
     const QString text = shell::trimBlanks(m_box->property(m_textProperty).toString());
-    if (in && text == m_placeholder)
+    if (in && text == m_placeholder) {
+        // The box is entered: its focus, told next, says it is empty.
+        const QuietTextChanges quiet(m_box);
         m_box->setProperty(m_textProperty, QString{});
-    else if (!in && text.isEmpty())
+    } else if (!in && text.isEmpty())
         m_box->setProperty(m_textProperty, m_placeholder);
     return false;
 }

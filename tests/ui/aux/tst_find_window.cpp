@@ -111,17 +111,18 @@ private Q_SLOTS:
                               "illness), Removes Insomnia (Mental illness)",
                               "\"headaches\": Head Aches (Physical disease), Headaches (Physical "
                               "disease)"}));
-        QCOMPARE(f.listedStones(),
-                 (QStringList{"Amethyst|1|Head Aches", "Emerald|1|Cures Insomnia",
-                              "Turquoise|1|Headaches", "Topaz|1|Insomnia",
-                              "Lapis Lazuli|1|Removes Insomnia", "Celestite|1|Insomnia"}));
+        QCOMPARE(
+            f.listedStones(),
+            (QStringList{"Amethyst|1 term|Head Aches", "Emerald|1 term|Cures Insomnia",
+                         "Turquoise|1 term|Headaches", "Topaz|1 term|Insomnia",
+                         "Lapis Lazuli|1 term|Removes Insomnia", "Celestite|1 term|Insomnia"}));
         QVERIFY(f.note().isEmpty());
 
         // One more term: the stones that serve two of them come first.
         QTest::keyClicks(f.field, QStringLiteral(", anxiety"));
         QCOMPARE(f.listedStones().mid(0, 2),
-                 (QStringList{"Topaz|2|Insomnia; Anxiety",
-                              "Lapis Lazuli|2|Removes Insomnia; Removes Anxiety"}));
+                 (QStringList{"Topaz|2 terms|Insomnia; Anxiety",
+                              "Lapis Lazuli|2 terms|Removes Insomnia; Removes Anxiety"}));
 
         // A slip is found and said; a term that finds nothing is said too.
         f.type(QStringLiteral("insomina, zzz"));

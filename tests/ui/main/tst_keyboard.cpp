@@ -73,14 +73,15 @@ private Q_SLOTS:
         QTest::newRow("crystal") << std::optional(Table::Stones) << "cboStone"
                                  << round("cboStone txtStoneDesc lstDiseases lstIllness lstOrgans "
                                           "cmdBack0 lblCobrand Label14");
-        QTest::newRow("disease") << std::optional(Table::Diseases) << "cboDiseases"
-                                 << round(
-                                        "cboDiseases lstStone_Disease cmdBack3 lblCobrand Label14");
-        QTest::newRow("illness") << std::optional(Table::Illnesses) << "cboIllness"
-                                 << round(
-                                        "cboIllness lstStone_Illness cmdBack2 lblCobrand Label14");
-        QTest::newRow("organ") << std::optional(Table::Organs) << "cboOrgans"
-                               << round("cboOrgans lstStone_Organ cmdBack1 lblCobrand Label14");
+        QTest::newRow("disease")
+            << std::optional(Table::Diseases) << "cboDiseases"
+            << round("cboDiseases lstStone_Disease lblDisease cmdBack3 lblCobrand Label14");
+        QTest::newRow("illness")
+            << std::optional(Table::Illnesses) << "cboIllness"
+            << round("cboIllness lstStone_Illness lblIllness cmdBack2 lblCobrand Label14");
+        QTest::newRow("organ")
+            << std::optional(Table::Organs) << "cboOrgans"
+            << round("cboOrgans lstStone_Organ lblOrgans cmdBack1 lblCobrand Label14");
     }
     void tabVisitsOnlyThePageInFront() {
         QFETCH(std::optional<Table>, search);
