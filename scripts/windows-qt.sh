@@ -55,7 +55,7 @@ if ! apt-get source --print-uris qt6-base >/dev/null 2>&1 ||
     fi
     $sudo apt-get update -q >&2
 fi
-apt-get source -q "qt6-base=$qt_version*" >&2
+apt-get source -q qt6-base >&2
 src="$(find . -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n1)"
 [ -n "$src" ] || { echo "windows-qt.sh: no qt6-base $qt_version source" >&2; exit 1; }
 

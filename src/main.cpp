@@ -1,5 +1,6 @@
 #include "catalogue/Find.h"
 #include "catalogue/Sheet.h"
+#include "platform/Console.h"
 #include "platform/Services.h"
 #include "shell/CommandLine.h"
 #include "ui/Application.h"
@@ -71,6 +72,7 @@ quarvel::shell::PdfOutcome writeSheet(const quarvel::shell::PdfRequest& request)
 } // namespace
 
 int main(int argc, char* argv[]) {
+    quarvel::platform::useParentConsole();
     if (const auto status = quarvel::shell::answerCommandLine(
             argc, argv, quarvel::catalogue::findLines, writeSheet))
         return *status;
@@ -92,7 +94,7 @@ int main(int argc, char* argv[]) {
     using namespace quarvel;
     platform::QtMessageBoxes messages;
     platform::DesktopBrowser browser;
-    platform::FileLockInstanceGuard instance;
+    platform::UserInstanceGuard instance;
     platform::UserSettingsStore settings;
     platform::SystemClock clock;
     platform::TimerSeededRandom random;

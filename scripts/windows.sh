@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds Quarvel for 64-bit Windows on this Debian or Ubuntu machine and tests it under Wine:
+# the cached static Qt (made the first time, see windows-qt.sh), the program, its installer and
+# a portable zip into dist/, then the unit and window tests under Wine and the installer, the
+# installed program and its uninstaller end to end.
+# QUARVEL_WERROR=ON makes warnings errors, as the test command and CI ask.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh --windows
+
+qt="$(scripts/windows-qt.sh)"
+build=build-windows
+cmake -S . -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/windows/wine.sh" \
+    -DCMAKE_BUILD_TYPE=Release -DQUARVEL_WERROR="${QUARVEL_WERROR:-OFF}"
+cmake --build "$build" -j "$(nproc)"
+rm -rf dist
+mkdir -p dist
+cp "$build"/dist/*.exe "$build"/dist/*.zip dist/
+ls -l dist
+
+# One Wine prefix for the unit tests, made afresh; the end-to-end test makes its own.
+export WINEPREFIX
+WINEPREFIX="$(mktemp -d /tmp/quarvel-wine.XXXXXX)"
+trap 'tests/windows/wine.sh --stop; rm -rf "$WINEPREFIX"' EXIT
+status=0
+# Wine's windows need an X server even when Qt draws offscreen.
+xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c \
+    'tests/windows/wine.sh --boot && cd "$1" && ctest --output-on-failure -j "$2"' \
+    _ "$build" "$(nproc)" || status=1
+tests/windows/e2e_wine.sh "dist/Quarvel-$(sed -n 's/^#define QUARVEL_VERSION "\(.*\)"$/\1/p' \
+    "$build/src/generated/QuarvelConfig.h")-setup.exe" "$build/src/generated/QuarvelConfig.h" ||
+    status=1
+exit $status

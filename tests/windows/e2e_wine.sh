@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The Windows installer and the installed program end to end under Wine, in a fresh prefix on a
+# private X server with openbox: a silent install (files, Start-menu entry, Add/Remove Programs),
+# the main window, a refused second copy, the reminder's value in the registry, a maker's link
+# handed to the browser, the command line answering in the terminal, the exit window, and a silent
+# uninstall that leaves nothing behind.
+#   e2e_wine.sh INSTALLER CONFIG_HEADER
+# QUARVEL_SHOTS=DIR keeps screenshots of the main and exit windows there.
+installer=$(realpath "$1")
+export QUARVEL_CONFIG_HEADER=$2
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../e2e/lib.sh"
+wine="$here/wine.sh"
+
+e2e_scratch_home
+export WINEPREFIX="$E2E_TMP/prefix"
+stop_wine() { "$wine" --stop; }
+trap 'stop_wine; e2e_cleanup' EXIT
+
+# Wine hands web addresses to xdg-open; this one writes them down.
+mkdir -p "$E2E_TMP/bin"
+cat >"$E2E_TMP/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$*" >>"$E2E_TMP/opened"
+STANDIN
+chmod +x "$E2E_TMP/bin/xdg-open"
+export PATH="$E2E_TMP/bin:$PATH"
+
+e2e_start_xvfb 1024x768x24
+openbox >"$E2E_TMP/openbox.log" 2>&1 &
+"$wine" --boot
+
+step() { echo "--- $*"; }
+drive_c="$WINEPREFIX/drive_c"
+app_dir="$drive_c/Program Files/Quarvel"
+exe='C:\Program Files\Quarvel\Quarvel.exe'
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quarvel'
+
+step "silent install"
+"$wine" "$installer" /S || fail "the installer failed"
+[ -f "$app_dir/Quarvel.exe" ] || fail "no Quarvel.exe in Program Files"
+[ -f "$app_dir/Uninstall.exe" ] || fail "no uninstaller"
+[ -f "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quarvel.lnk" ] ||
+    fail "no Start-menu entry"
+entry=$("$wine" reg query "$uninstall_key" 2>/dev/null | tr -d '\r')
+for field in "DisplayName    REG_SZ    Quarvel" "DisplayVersion    REG_SZ    $QUARVEL_VERSION" \
+    "Publisher    REG_SZ    Orvanta" "UninstallString" "QuietUninstallString" "DisplayIcon" \
+    "EstimatedSize"; do
+    grep -qF "$field" <<<"$entry" || fail "Add/Remove Programs lacks $field: $entry"
+done
+
+step "command line in the terminal"
+[ "$("$wine" "$exe" --version | tr -d '\r')" = "Quarvel $QUARVEL_VERSION" ] ||
+    fail "--version did not answer"
+found=$("$wine" "$exe" --find "insomnia, headaches" | tr -d '\r')
+grep -q "^Amethyst" <<<"$found" || fail "--find did not answer: $found"
+
+step "first start"
+"$wine" "$exe" >"$E2E_TMP/first.log" 2>&1 &
+first=$!
+main=$(e2e_wait_window "$QUARVEL_TITLE" 60) || fail "no window \"$QUARVEL_TITLE\""
+settings='HKCU\Software\VB and VBA Program Settings\Quarvel\Settings'
+wait_until 10 "$wine" reg query "$settings" >/dev/null 2>&1 || fail "no reminder value"
+"$wine" reg query "$settings" | tr -d '\r' | tee "$E2E_TMP/reminder"
+grep -q "REG_SZ" "$E2E_TMP/reminder" || fail "the reminder's value is not a string"
+[ -n "${QUARVEL_SHOTS:-}" ] && mkdir -p "$QUARVEL_SHOTS" &&
+    import -window root "$QUARVEL_SHOTS/main-window.png"
+
+step "second start refused"
+"$wine" "$exe" >"$E2E_TMP/second.log" 2>&1 &
+second=$!
+box=$(e2e_wait_window Quarvel 30) || fail "no \"Application is already running\" box"
+xdotool windowactivate --sync "$box" key Return
+e2e_wait_gone "$second" 30 || fail "the second copy did not end"
+e2e_alive "$first" || fail "the first copy ended"
+
+step "a maker's link"
+xdotool windowactivate --sync "$main"
+xdotool key --clearmodifiers alt+h
+sleep 0.5
+xdotool key o
+wait_until 30 test -s "$E2E_TMP/opened" || fail "no address reached the browser"
+grep -q "$(e2e_config HELP_HOST)" "$E2E_TMP/opened" || fail "wrong address: $(cat "$E2E_TMP/opened")"
+
+step "exit window"
+xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
+exit_window=$(e2e_wait_window "$QUARVEL_TITLE" 30) || fail "no exit window"
+[ -n "${QUARVEL_SHOTS:-}" ] && import -window root "$QUARVEL_SHOTS/exit-window.png"
+wmctrl -ic "$exit_window"
+e2e_wait_gone "$first" 30 || fail "the program did not end from the exit window"
+
+step "silent uninstall"
+"$wine" 'C:\Program Files\Quarvel\Uninstall.exe' /S
+"$WINEPREFIX/../wineserver-wait" 2>/dev/null || true
+wait_until 60 test ! -e "$app_dir" || fail "left behind: $(ls -A "$app_dir")"
+[ ! -e "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quarvel.lnk" ] ||
+    fail "the Start-menu entry is left"
+! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the Add/Remove Programs entry is left"
+echo "PASS"
