@@ -19,5 +19,5 @@ endif()
 
 # The Windows build is one file: the MinGW runtime (libgcc, libstdc++, winpthread) goes inside.
 if(MINGW)
-    add_link_options(-static -static-libgcc -static-libstdc++)
+    add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections)
 endif()

@@ -13,7 +13,7 @@ build=build-windows
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/windows/wine.sh" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/windows/wine.sh;--qtest" \
     -DCMAKE_BUILD_TYPE=Release -DQUARVEL_WERROR="${QUARVEL_WERROR:-OFF}"
 cmake --build "$build" -j "$(nproc)"
 rm -rf dist

@@ -16,11 +16,13 @@
 
 namespace {
 
+#ifndef Q_OS_WIN
 bool displayConfigured() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
+#endif
 
 // Qt gives up on a display it cannot open with a fatal message and an abort; say it plainly
 // and leave with an error status instead.

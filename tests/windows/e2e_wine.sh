@@ -55,6 +55,25 @@ step "command line in the terminal"
 found=$("$wine" "$exe" --find "insomnia, headaches" | tr -d '\r')
 grep -q "^Amethyst" <<<"$found" || fail "--find did not answer: $found"
 
+step "a sheet as PDF, read by poppler"
+for sheet in Citrine find; do
+    pdf="$E2E_TMP/$sheet.pdf"
+    if [ "$sheet" = find ]; then
+        "$wine" "$exe" --pdf "$("$wine" winepath -w "$pdf" | tr -d '\r')" --find "insomnia, headaches"
+        want=("Amethyst" "Head Aches" "Insomnia")
+    else
+        "$wine" "$exe" --pdf "$("$wine" winepath -w "$pdf" | tr -d '\r')" Citrine
+        want=("Citrine" "Remedy for Physical Disease(s)")
+    fi
+    text=$(pdftotext "$pdf" - | tr -s ' \n' ' ')
+    for line in "${want[@]}" "it is not meant to replace any conventional medical treatment."; do
+        grep -qF "$line" <<<"$text" || fail "$sheet.pdf lacks \"$line\": $text"
+    done
+    [ "$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')" = 1 ] || fail "$sheet.pdf is not one page"
+    ! pdffonts "$pdf" | tail -n +3 | awk '{print $(NF-4)}' | grep -qx no ||
+        fail "$sheet.pdf has a font that is not embedded: $(pdffonts "$pdf")"
+done
+
 step "first start"
 "$wine" "$exe" >"$E2E_TMP/first.log" 2>&1 &
 first=$!

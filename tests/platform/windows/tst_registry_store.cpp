@@ -15,6 +15,9 @@ const QString kApplication = QStringLiteral("Quarvel");
 const QString kSection = QStringLiteral("Settings");
 // "Duration" as the settings layer scrambles it: one character per ANSI byte.
 const QString kKey = QString::fromLatin1("\xC3\xC4\xBE\xC9\xB6\xC7\xCA\x99");
+// The same name as the registry holds it, through a Western ANSI code page: byte 0x99 is the
+// trade mark sign.
+const QString kStoredKey = QStringLiteral("\u00C3\u00C4\u00BE\u00C9\u00B6\u00C7\u00CA\u2122");
 
 std::wstring wide(const QString& text) {
     return text.toStdWString();
@@ -87,16 +90,14 @@ private Q_SLOTS:
         const QString date = QString::fromLatin1("\x8B\x87\x85\x87\x84\x8D\x84\x87\x86");
         QVERIFY(ours.write(kApplication, kSection, kKey, date));
         QCOMPARE(ours.read(kApplication, kSection, kKey), std::optional<QString>(date));
-        // Through the ANSI code page, as the platform's settings functions stored them: byte 0x99
-        // is the trade mark sign in Western code pages.
-        const auto [type, data] = raw(m_base, QString::fromWCharArray(L"\u00C3\u00C4\u00BE\u00C9\u00B6\u00C7\u00CA\u2122"));
+        // Through the ANSI code page, as the platform's settings functions stored them.
+        const auto [type, data] = raw(m_base, kStoredKey);
         QCOMPARE(type, DWORD(REG_SZ));
-        QVERIFY(!data.isEmpty());
+        QCOMPARE(data, utf16z(QStringLiteral("\u2039\u2021\u2026\u2021\u201E\u008D\u201E\u2021\u2020")));
     }
 
     void readsWhatAnEarlierCopyStored() {
-        const QString name = QString::fromWCharArray(L"\u00C3\u00C4\u00BE\u00C9\u00B6\u00C7\u00CA\u2122");
-        plant(m_base, name, REG_SZ, utf16z(QStringLiteral("ABC")));
+        plant(m_base, kStoredKey, REG_SZ, utf16z(QStringLiteral("ABC")));
         RegistryStore store(m_base);
         QCOMPARE(store.read(kApplication, kSection, kKey), std::optional<QString>(QStringLiteral("ABC")));
     }
@@ -113,10 +114,10 @@ private Q_SLOTS:
     void unreadableValuesAreLeftAlone() {
         QFETCH(int, type);
         QFETCH(QByteArray, data);
-        plant(m_base, kKey, DWORD(type), data);
+        plant(m_base, kStoredKey, DWORD(type), data);
         RegistryStore store(m_base);
         QCOMPARE(store.read(kApplication, kSection, kKey), std::nullopt);
-        const auto [after, bytes] = raw(m_base, kKey);
+        const auto [after, bytes] = raw(m_base, kStoredKey);
         QCOMPARE(int(after), type);
         QCOMPARE(bytes, data);
     }

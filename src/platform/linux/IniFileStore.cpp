@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "platform/IniText.h"
+#include "platform/linux/IniText.h"
 
 #include <QDir>
 #include <QFile>
