@@ -80,8 +80,21 @@ first=$!
 main=$(e2e_wait_window "$QUARVEL_TITLE" 60) || fail "no window \"$QUARVEL_TITLE\""
 settings='HKCU\Software\VB and VBA Program Settings\Quarvel\Settings'
 wait_until 10 "$wine" reg query "$settings" >/dev/null 2>&1 || fail "no reminder value"
-"$wine" reg query "$settings" | tr -d '\r' | tee "$E2E_TMP/reminder"
-grep -q "REG_SZ" "$E2E_TMP/reminder" || fail "the reminder's value is not a string"
+"$wine" reg export "$settings" 'C:\reminder.reg' /y >/dev/null
+# The key "Duration" and today's date, each scrambled and stored through the ANSI code page as
+# earlier copies stored them.
+python3 - "$drive_c/reminder.reg" <<'DECODE' || fail "the reminder's value is not today's date"
+import datetime, re, sys
+text = open(sys.argv[1], encoding="utf-16").read()
+print(text.strip())
+def unscramble(s):
+    return "".join(chr(b - 85) for b in reversed(s.encode("cp1252")))
+values = dict(re.findall(r'^"(.*)"="(.*)"$', text, re.M))
+date = unscramble(values[next(k for k in values if unscramble(k) == "Duration")])
+today = datetime.date.today()
+print("Duration =", date)
+sys.exit(0 if str(today.year) in date and str(today.day) in date else 1)
+DECODE
 [ -n "${QUARVEL_SHOTS:-}" ] && mkdir -p "$QUARVEL_SHOTS" &&
     import -window root "$QUARVEL_SHOTS/main-window.png"
 
@@ -99,7 +112,8 @@ xdotool key --clearmodifiers alt+h
 sleep 0.5
 xdotool key o
 wait_until 30 test -s "$E2E_TMP/opened" || fail "no address reached the browser"
-grep -q "$(e2e_config HELP_HOST)" "$E2E_TMP/opened" || fail "wrong address: $(cat "$E2E_TMP/opened")"
+[ "$(cat "$E2E_TMP/opened")" = "http://$(e2e_config MAIN_HOST)/quarvel/quarvel-help.html" ] ||
+    fail "wrong address: $(cat "$E2E_TMP/opened")"
 
 step "exit window"
 xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
