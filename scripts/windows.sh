@@ -25,11 +25,14 @@ ls -l dist
 export WINEPREFIX
 WINEPREFIX="$(mktemp -d /tmp/quarvel-wine.XXXXXX)"
 trap 'tests/windows/wine.sh --stop; rm -rf "$WINEPREFIX"' EXIT
+tests/windows/wine.sh --boot
+# Wine hands no QT_ variable on to its programs, so the tests' platform and fonts (those of the
+# Linux tests) go into the prefix's own environment.
+tests/windows/wine.sh reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null
+tests/windows/wine.sh reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /f >/dev/null \
+    /d "$(tests/windows/wine.sh winepath -w /usr/share/fonts/truetype/dejavu | tr -d '\r')"
 status=0
-# Wine's windows need an X server even when Qt draws offscreen.
-xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c \
-    'tests/windows/wine.sh --boot && cd "$1" && ctest --output-on-failure -j "$2"' \
-    _ "$build" "$(nproc)" || status=1
+(cd "$build" && ctest --output-on-failure -j "$(nproc)") || status=1
 tests/windows/e2e_wine.sh "dist/Quarvel-$(sed -n 's/^#define QUARVEL_VERSION "\(.*\)"$/\1/p' \
     "$build/src/generated/QuarvelConfig.h")-setup.exe" "$build/src/generated/QuarvelConfig.h" ||
     status=1
