@@ -41,8 +41,7 @@ mkdir -p "$work"
 cd "$work"
 
 # apt-get source needs deb-src entries for the suites the machine already uses.
-if ! apt-get source --print-uris qt6-base >/dev/null 2>&1 ||
-    [ -z "$(apt-get source --print-uris qt6-base 2>/dev/null | grep -F .dsc)" ]; then
+if ! apt-get source --print-uris qt6-base 2>/dev/null | grep -qF .dsc; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     list=/etc/apt/sources.list.d/quarvel-deb-src.sources

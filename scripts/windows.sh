@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh --windows
 
 qt="$(scripts/windows-qt.sh)"
-build=build-windows
+build="build-windows"
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
@@ -20,6 +20,13 @@ rm -rf dist
 mkdir -p dist
 cp "$build"/dist/*.exe "$build"/dist/*.zip dist/
 ls -l dist
+status=0
+installer=$(ls dist/*-setup.exe)
+# What users download stays small: at most 8 MiB.
+[ "$(stat -c %s "$installer")" -le $((8 * 1024 * 1024)) ] ||
+    { echo "windows.sh: $installer is larger than 8 MiB" >&2; status=1; }
+[ "$(unzip -Z1 dist/*-portable.zip)" = Quarvel.exe ] ||
+    { echo "windows.sh: the portable zip holds more or less than Quarvel.exe" >&2; status=1; }
 
 # One Wine prefix for the unit tests, made afresh; the end-to-end test makes its own.
 export WINEPREFIX
@@ -31,9 +38,6 @@ tests/windows/wine.sh --boot
 tests/windows/wine.sh reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null
 tests/windows/wine.sh reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /f >/dev/null \
     /d "$(tests/windows/wine.sh winepath -w /usr/share/fonts/truetype/dejavu | tr -d '\r')"
-status=0
 (cd "$build" && ctest --output-on-failure -j "$(nproc)") || status=1
-tests/windows/e2e_wine.sh "dist/Quarvel-$(sed -n 's/^#define QUARVEL_VERSION "\(.*\)"$/\1/p' \
-    "$build/src/generated/QuarvelConfig.h")-setup.exe" "$build/src/generated/QuarvelConfig.h" ||
-    status=1
+tests/windows/e2e_wine.sh "$installer" "$build/src/generated/QuarvelConfig.h" || status=1
 exit $status

@@ -49,7 +49,20 @@ for field in "DisplayName    REG_SZ    Quarvel" "DisplayVersion    REG_SZ    $QU
     grep -qF "$field" <<<"$entry" || fail "Add/Remove Programs lacks $field: $entry"
 done
 
+step "icon, version and manifest inside the program"
+resources=$(wrestool -l "$app_dir/Quarvel.exe")
+[ "$(grep -c 'type=icon ' <<<"$resources")" = 7 ] || fail "not every icon size: $resources"
+grep -q "type=group_icon" <<<"$resources" || fail "no program icon: $resources"
+version=$(wrestool -x --raw --type=16 "$app_dir/Quarvel.exe" | iconv -f UTF-16LE -t UTF-8 -c | tr -d '\0')
+for field in "ProductName" "Quarvel" "ProductVersion" "$QUARVEL_VERSION" "CompanyName" "Orvanta"; do
+    grep -qF "$field" <<<"$version" || fail "the version resource lacks $field"
+done
+manifest=$(wrestool -x --raw --type=24 "$app_dir/Quarvel.exe")
+grep -q "PerMonitorV2" <<<"$manifest" || fail "the manifest asks for no per-monitor DPI awareness"
+grep -q "Microsoft.Windows.Common-Controls" <<<"$manifest" || fail "the manifest lacks the visual styles"
+
 step "command line in the terminal"
+"$wine" "$exe" --help | tr -d '\r' | grep -q -- "--version" || fail "--help did not answer"
 [ "$("$wine" "$exe" --version | tr -d '\r')" = "Quarvel $QUARVEL_VERSION" ] ||
     fail "--version did not answer"
 found=$("$wine" "$exe" --find "insomnia, headaches" | tr -d '\r')
@@ -118,6 +131,9 @@ wait_until 30 test -s "$E2E_TMP/opened" || fail "no address reached the browser"
 step "exit window"
 xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
 exit_window=$(e2e_wait_window "$QUARVEL_TITLE" 30) || fail "no exit window"
+# Kept above other windows, as the window manager is told.
+wait_until 10 sh -c "xprop -id $exit_window _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE" ||
+    fail "the exit window is not kept on top: $(xprop -id "$exit_window" _NET_WM_STATE)"
 [ -n "${QUARVEL_SHOTS:-}" ] && import -window root "$QUARVEL_SHOTS/exit-window.png"
 wmctrl -ic "$exit_window"
 e2e_wait_gone "$first" 30 || fail "the program did not end from the exit window"
