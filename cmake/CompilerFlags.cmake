@@ -16,3 +16,8 @@ if(QUARVEL_SANITIZE)
         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
+
+# The Windows build is one file: the MinGW runtime (libgcc, libstdc++, winpthread) goes inside.
+if(MINGW)
+    add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections)
+endif()

@@ -22,7 +22,8 @@ for option in "$@"; do
         ;;
     --windows)
         packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev perl python3
-            nsis zip unzip wine64 xvfb xauth xdotool x11-utils imagemagick openbox)
+            nsis zip unzip wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
+            poppler-utils icoutils)
         ;;
     *)
         echo "deps.sh: unknown option $option" >&2

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quarvel twice (with GCC, and with Clang under AddressSanitizer
 # and UndefinedBehaviorSanitizer), warnings being errors in both, and runs every test in both
-# builds. The first also builds the Debian package and tests it.
+# builds. The first also builds the Debian package and tests it. Then the Windows build, tested
+# under Wine (scripts/windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --tests
@@ -21,5 +22,8 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_retu
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build-sanitize && ctest --output-on-failure -j "$jobs") || status=1
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+
+QUARVEL_WERROR=ON scripts/windows.sh || status=1
 
 exit $status

@@ -9,6 +9,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 qt_version=6.4.2
 cache_root="${QUARVEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quarvel}"
 triple=x86_64-w64-mingw32
+toolchain="$(cd "$here/../cmake" && pwd)/mingw-w64-x86_64.cmake"
 host_cmake_dir="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
 
 # Only what Quarvel uses: Core, Gui, Widgets, PrintSupport, Test and the windows and offscreen
@@ -40,8 +41,7 @@ mkdir -p "$work"
 cd "$work"
 
 # apt-get source needs deb-src entries for the suites the machine already uses.
-if ! apt-get source --print-uris qt6-base >/dev/null 2>&1 ||
-    [ -z "$(apt-get source --print-uris qt6-base 2>/dev/null | grep -F .dsc)" ]; then
+if ! apt-get source --print-uris qt6-base 2>/dev/null | grep -qF .dsc; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     list=/etc/apt/sources.list.d/quarvel-deb-src.sources
@@ -53,26 +53,13 @@ if ! apt-get source --print-uris qt6-base >/dev/null 2>&1 ||
         grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
             $sudo tee /etc/apt/sources.list.d/quarvel-deb-src.list >/dev/null
     fi
-    $sudo apt-get update -q >&2
+    $sudo apt-get -o DPkg::Lock::Timeout=900 update -q >&2
 fi
-apt-get source -q "qt6-base=$qt_version*" >&2
+apt-get source -q qt6-base >&2
 src="$(find . -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n1)"
 [ -n "$src" ] || { echo "windows-qt.sh: no qt6-base $qt_version source" >&2; exit 1; }
 
-cat >toolchain.cmake <<EOF
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER $triple-gcc-posix)
-set(CMAKE_CXX_COMPILER $triple-g++-posix)
-set(CMAKE_RC_COMPILER $triple-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/$triple)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
-
-cmake -S "$src" -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+cmake -S "$src" -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
     "${options[@]}" >&2
 cmake --build build -j "$(nproc)" >&2

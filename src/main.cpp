@@ -1,5 +1,6 @@
 #include "catalogue/Find.h"
 #include "catalogue/Sheet.h"
+#include "platform/Console.h"
 #include "platform/Services.h"
 #include "shell/CommandLine.h"
 #include "ui/Application.h"
@@ -15,11 +16,13 @@
 
 namespace {
 
+#ifndef Q_OS_WIN
 bool displayConfigured() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
+#endif
 
 // Qt gives up on a display it cannot open with a fatal message and an abort; say it plainly
 // and leave with an error status instead.
@@ -71,6 +74,7 @@ quarvel::shell::PdfOutcome writeSheet(const quarvel::shell::PdfRequest& request)
 } // namespace
 
 int main(int argc, char* argv[]) {
+    quarvel::platform::useParentConsole();
     if (const auto status = quarvel::shell::answerCommandLine(
             argc, argv, quarvel::catalogue::findLines, writeSheet))
         return *status;
@@ -92,7 +96,7 @@ int main(int argc, char* argv[]) {
     using namespace quarvel;
     platform::QtMessageBoxes messages;
     platform::DesktopBrowser browser;
-    platform::FileLockInstanceGuard instance;
+    platform::UserInstanceGuard instance;
     platform::UserSettingsStore settings;
     platform::SystemClock clock;
     platform::TimerSeededRandom random;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace quarvel::platform {
 
@@ -13,6 +14,40 @@ public:
     virtual bool previousInstanceRunning() = 0;
 };
 
+#ifdef Q_OS_WIN
+// A file opened for no sharing at all in the user's own local application data folder, one per
+// logon session. Other users cannot create, hold or replace it there; the system closes the file
+// of a process that ends in any way, and deletes it with the last handle, so a copy that crashed
+// or was killed never blocks the next start. When the folder cannot be had, the program runs
+// unguarded and says why on standard error.
+class ExclusiveFileInstanceGuard final : public InstanceGuard {
+public:
+    // The user's local application data folder.
+    static QString defaultFolder();
+    // programName empty: the executable's base name. The file lives in folder/programName.
+    explicit ExclusiveFileInstanceGuard(QString programName = {}, QString folder = {});
+    ~ExclusiveFileInstanceGuard() override;
+    ExclusiveFileInstanceGuard(const ExclusiveFileInstanceGuard&) = delete;
+    ExclusiveFileInstanceGuard& operator=(const ExclusiveFileInstanceGuard&) = delete;
+
+    bool previousInstanceRunning() override;
+
+    // Where the lock was taken or found held; empty before the first call.
+    QString lockPath() const { return m_lockPath; }
+
+private:
+    enum class State { NotAsked, Held, HeldByAnother };
+
+    bool startUnguarded(const QString& problem);
+
+    QString m_program;
+    QString m_folder;
+    QString m_lockPath;
+    void* m_handle = nullptr;
+    State m_state = State::NotAsked;
+};
+using UserInstanceGuard = ExclusiveFileInstanceGuard;
+#else
 // An exclusive flock() on a per-user file. The kernel drops the lock with the process, so a copy
 // that crashed or was killed never blocks the next start, whatever process ids are reused.
 //
@@ -62,5 +97,7 @@ private:
     // NoOtherCopy: we hold the lock, or none could be had.
     Answer m_answer = Answer::NotAskedYet;
 };
+using UserInstanceGuard = FileLockInstanceGuard;
+#endif
 
 } // namespace quarvel::platform

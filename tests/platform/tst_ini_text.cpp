@@ -1,5 +1,5 @@
 #include "HostileSettings.h"
-#include "platform/IniText.h"
+#include "platform/linux/IniText.h"
 
 #include <QElapsedTimer>
 #include <QFile>

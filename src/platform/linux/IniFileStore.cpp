@@ -3,10 +3,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#ifdef Q_OS_WIN
-#include <QSettings>
-#else
-#include "platform/IniText.h"
+#include "platform/linux/IniText.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,50 +14,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace quarvel::platform {
 
-#ifdef Q_OS_WIN
-
-QString RegistryStore::keyPath(const QString& application) {
-    return QLatin1String("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\") +
-           application;
-}
-
-std::optional<QString> RegistryStore::read(const QString& application, const QString& section,
-                                           const QString& key) {
-    if (application.isEmpty())
-        return std::nullopt;
-    QSettings store(keyPath(application), QSettings::NativeFormat);
-    static_cast<void>(store.allKeys());
-    if (store.status() != QSettings::NoError)
-        return std::nullopt;
-    store.beginGroup(section);
-    const QVariant value = store.value(key);
-    if (!value.isValid())
-        return QString{};
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
-}
-
-bool RegistryStore::write(const QString& application, const QString& section, const QString& key,
-                          const QString& value) {
-    if (application.isEmpty())
-        return false;
-    QSettings store(keyPath(application), QSettings::NativeFormat);
-    static_cast<void>(store.allKeys());
-    if (store.status() != QSettings::NoError)
-        return false;
-    store.beginGroup(section);
-    store.setValue(key, value);
-    store.endGroup();
-    store.sync();
-    return store.status() == QSettings::NoError;
-}
-
-#else
 
 namespace {
 
@@ -172,6 +128,5 @@ bool IniFileStore::write(const QString& application, const QString& section, con
     return file.commit();
 }
 
-#endif
 
 } // namespace quarvel::platform

@@ -1,4 +1,4 @@
-#include "platform/IniText.h"
+#include "platform/linux/IniText.h"
 
 #include <QStringDecoder>
 #include <QStringList>

@@ -1,10 +1,5 @@
 #include "platform/Browser.h"
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-
-#include <shellapi.h>
-#else
 #include <QDesktopServices>
 #include <QStringList>
 #include <QUrl>
@@ -12,11 +7,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#endif
 
 namespace quarvel::platform {
 
-#ifndef Q_OS_WIN
 namespace {
 
 // While an address is handed on, Qt's own complaints (no browser found, the opener failed to
@@ -75,22 +68,13 @@ private:
 };
 
 } // namespace
-#endif
 
 bool DesktopBrowser::open(const QString& address) {
-#ifdef Q_OS_WIN
-    // The shell's own opener, with the arguments the program has always used.
-    const QByteArray ansi = address.toLocal8Bit();
-    const auto result = reinterpret_cast<INT_PTR>(
-        ::ShellExecuteA(nullptr, "Open", ansi.constData(), nullptr, "C:\\", SW_SHOWNORMAL));
-    return result > 32;
-#else
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid())
         return false;
     const AddressRedaction redaction(url);
     return QDesktopServices::openUrl(url);
-#endif
 }
 
 } // namespace quarvel::platform

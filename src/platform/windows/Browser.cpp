@@ -1,0 +1,18 @@
+#include "platform/Browser.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+namespace quarvel::platform {
+
+bool DesktopBrowser::open(const QString& address) {
+    // The shell's open verb with the address as the one thing opened: no command interpreter
+    // ever reads it, and it stays in Unicode all the way.
+    const auto result = reinterpret_cast<INT_PTR>(
+        ::ShellExecuteW(nullptr, L"open", reinterpret_cast<const wchar_t*>(address.utf16()),
+                        nullptr, L"C:\\", SW_SHOWNORMAL));
+    return result > 32;
+}
+
+} // namespace quarvel::platform
