@@ -163,45 +163,57 @@ void forward(QAccessibleEvent* event);
 // Qt tells a list's focus as the focus of the list, without its current row: a reader says how
 // many rows there are and the user does not hear where the keys are. And a list tells the focus
 // of its current row even when the program moves the row of a list that has no focus, which
-// draws the reader's focus away from where the keys are.
+// draws the reader's focus away from where the keys are. True when the event is dealt with.
+bool tellListFocus(QAbstractItemView* view, QAccessibleEvent* event) {
+    if (event->child() >= 0)
+        return !view->hasFocus();
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid())
+        return false;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* cell =
+        table ? table->cellAt(visualRow(view, current), current.column()) : nullptr;
+    if (!cell)
+        return false;
+    forward(event);
+    QAccessibleEvent row(view, QAccessible::Focus);
+    row.setChild(list->indexOfChild(cell));
+    forward(&row);
+    return true;
+}
+
+// What readers are better off not hearing: a notification with nothing to tell as its window
+// opens, and the text a form field puts in or takes out around the user's own typing.
+bool unheard(const QAccessibleEvent* event) {
+    QObject* object = event->object();
+    if (!object)
+        return false;
+    if (event->type() == QAccessible::ObjectShow && object->isWidgetType() &&
+        object->property(kRoleProperty).toInt() == QAccessible::Notification &&
+        static_cast<QWidget*>(object)->accessibleName().isEmpty())
+        return true;
+    if (!object->property(kQuietProperty).toBool())
+        return false;
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::ValueChanged:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void updateAccessibility(QAccessibleEvent* event) {
     QObject* object = event->object();
     auto* view = qobject_cast<QAbstractItemView*>(object);
-    if (event->type() == QAccessible::Focus && view) {
-        if (event->child() >= 0 && !view->hasFocus())
-            return;
-        const QModelIndex current = view->currentIndex();
-        if (event->child() < 0 && current.isValid()) {
-            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
-            QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
-            QAccessibleInterface* cell =
-                table ? table->cellAt(visualRow(view, current), current.column()) : nullptr;
-            if (cell) {
-                forward(event);
-                QAccessibleEvent row(view, QAccessible::Focus);
-                row.setChild(list->indexOfChild(cell));
-                forward(&row);
-                return;
-            }
-        }
-    }
-    // A notification with nothing to tell is not announced as its window opens.
-    if (event->type() == QAccessible::ObjectShow && object && object->isWidgetType() &&
-        object->property(kRoleProperty).toInt() == QAccessible::Notification &&
-        static_cast<QWidget*>(object)->accessibleName().isEmpty())
+    if (event->type() == QAccessible::Focus && view && tellListFocus(view, event))
         return;
-    if (object && object->property(kQuietProperty).toBool()) {
-        switch (event->type()) {
-        case QAccessible::TextInserted:
-        case QAccessible::TextRemoved:
-        case QAccessible::TextUpdated:
-        case QAccessible::TextCaretMoved:
-        case QAccessible::ValueChanged:
-            return;
-        default:
-            break;
-        }
-    }
+    if (unheard(event))
+        return;
     forward(event);
     auto* combo = qobject_cast<QComboBox*>(object);
     if (event->type() == QAccessible::ValueChanged && combo && combo->hasFocus() &&
