@@ -17,7 +17,6 @@
 
 namespace quarvel::platform {
 
-
 namespace {
 
 // The file never holds more than a few dozen bytes of ours; anything this big is not a settings
@@ -127,6 +126,5 @@ bool IniFileStore::write(const QString& application, const QString& section, con
     }
     return file.commit();
 }
-
 
 } // namespace quarvel::platform

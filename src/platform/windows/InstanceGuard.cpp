@@ -34,8 +34,8 @@ QString ExclusiveFileInstanceGuard::defaultFolder() {
 ExclusiveFileInstanceGuard::ExclusiveFileInstanceGuard(QString programName, QString folder)
     : m_program(programName.isEmpty()
                     ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
-                    : std::move(programName)),
-      m_folder(folder.isEmpty() ? defaultFolder() : std::move(folder)) {}
+                    : std::move(programName))
+    , m_folder(folder.isEmpty() ? defaultFolder() : std::move(folder)) {}
 
 ExclusiveFileInstanceGuard::~ExclusiveFileInstanceGuard() {
     if (m_handle)

@@ -27,8 +27,8 @@ std::wstring fromAnsi(const QString& text) {
     const int length = ::MultiByteToWideChar(CP_ACP, 0, bytes.constData(),
                                              static_cast<int>(bytes.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, bytes.constData(), static_cast<int>(bytes.size()),
-                          wide.data(), length);
+    ::MultiByteToWideChar(CP_ACP, 0, bytes.constData(), static_cast<int>(bytes.size()), wide.data(),
+                          length);
     return wide;
 }
 
@@ -71,8 +71,9 @@ std::optional<QString> RegistryStore::read(const QString& application, const QSt
     if (application.isEmpty())
         return std::nullopt;
     Key handle;
-    const LSTATUS opened = ::RegOpenKeyExW(HKEY_CURRENT_USER, keyPath(m_base, application, section).c_str(), 0,
-                                           KEY_QUERY_VALUE, handle.out());
+    const LSTATUS opened =
+        ::RegOpenKeyExW(HKEY_CURRENT_USER, keyPath(m_base, application, section).c_str(), 0,
+                        KEY_QUERY_VALUE, handle.out());
     if (opened == ERROR_FILE_NOT_FOUND)
         return QString{};
     if (opened != ERROR_SUCCESS)
@@ -107,8 +108,8 @@ bool RegistryStore::write(const QString& application, const QString& section, co
     if (application.isEmpty())
         return false;
     Key handle;
-    if (::RegCreateKeyExW(HKEY_CURRENT_USER, keyPath(m_base, application, section).c_str(), 0, nullptr,
-                          REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, handle.out(),
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, keyPath(m_base, application, section).c_str(), 0,
+                          nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, handle.out(),
                           nullptr) != ERROR_SUCCESS)
         return false;
     const std::wstring name = fromAnsi(key);

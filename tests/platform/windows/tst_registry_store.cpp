@@ -42,8 +42,8 @@ QPair<DWORD, QByteArray> raw(const QString& base, const QString& name) {
     const std::wstring path = wide(base + QStringLiteral("\\Quarvel\\Settings"));
     DWORD type = 0;
     DWORD size = 0;
-    if (::RegGetValueW(HKEY_CURRENT_USER, path.c_str(), wide(name).c_str(), RRF_RT_ANY |
-                       RRF_NOEXPAND, &type, nullptr, &size) != ERROR_SUCCESS)
+    if (::RegGetValueW(HKEY_CURRENT_USER, path.c_str(), wide(name).c_str(),
+                       RRF_RT_ANY | RRF_NOEXPAND, &type, nullptr, &size) != ERROR_SUCCESS)
         return {REG_NONE, {}};
     QByteArray data(int(size), '\0');
     ::RegGetValueW(HKEY_CURRENT_USER, path.c_str(), wide(name).c_str(), RRF_RT_ANY | RRF_NOEXPAND,
@@ -69,9 +69,7 @@ private Q_SLOTS:
         m_base = QStringLiteral("Software\\Quarvel tests\\") +
                  QUuid::createUuid().toString(QUuid::WithoutBraces);
     }
-    void cleanup() {
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, wide(m_base).c_str());
-    }
+    void cleanup() { ::RegDeleteTreeW(HKEY_CURRENT_USER, wide(m_base).c_str()); }
 
     void absentReadsEmpty() {
         RegistryStore store(m_base);
@@ -93,13 +91,15 @@ private Q_SLOTS:
         // Through the ANSI code page, as the platform's settings functions stored them.
         const auto [type, data] = raw(m_base, kStoredKey);
         QCOMPARE(type, DWORD(REG_SZ));
-        QCOMPARE(data, utf16z(QStringLiteral("\u2039\u2021\u2026\u2021\u201E\u008D\u201E\u2021\u2020")));
+        QCOMPARE(data,
+                 utf16z(QStringLiteral("\u2039\u2021\u2026\u2021\u201E\u008D\u201E\u2021\u2020")));
     }
 
     void readsWhatAnEarlierCopyStored() {
         plant(m_base, kStoredKey, REG_SZ, utf16z(QStringLiteral("ABC")));
         RegistryStore store(m_base);
-        QCOMPARE(store.read(kApplication, kSection, kKey), std::optional<QString>(QStringLiteral("ABC")));
+        QCOMPARE(store.read(kApplication, kSection, kKey),
+                 std::optional<QString>(QStringLiteral("ABC")));
     }
 
     void unreadableValuesAreLeftAlone_data() {
@@ -107,7 +107,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("data");
         QTest::newRow("a number") << int(REG_DWORD) << QByteArray(4, '\x01');
         QTest::newRow("bytes") << int(REG_BINARY) << QByteArray("\x01\x02\x03", 3);
-        QTest::newRow("a list") << int(REG_MULTI_SZ) << utf16z(QStringLiteral("a")) + QByteArray(2, '\0');
+        QTest::newRow("a list") << int(REG_MULTI_SZ)
+                                << utf16z(QStringLiteral("a")) + QByteArray(2, '\0');
         QTest::newRow("expandable") << int(REG_EXPAND_SZ) << utf16z(QStringLiteral("%TEMP%"));
         QTest::newRow("huge") << int(REG_SZ) << utf16z(QString(1 << 20, QLatin1Char('x')));
     }
