@@ -71,8 +71,24 @@ QString termHeading(const TermMatch& term) {
     return quoted(term.text) + (term.bySlip ? QStringLiteral(", one slip away") : QString());
 }
 
+namespace {
+
+QString counted(std::size_t count, QLatin1String one, QLatin1String many) {
+    return count == 1 ? QStringLiteral("1 ") + one : QStringLiteral("%1 %2").arg(count).arg(many);
+}
+
+} // namespace
+
 QString entryCount(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
+    return counted(count, QLatin1String("entry"), QLatin1String("entries"));
+}
+
+QString termCount(std::size_t count) {
+    return counted(count, QLatin1String("term"), QLatin1String("terms"));
+}
+
+QString stoneCount(std::size_t count) {
+    return counted(count, QLatin1String("stone"), QLatin1String("stones"));
 }
 
 QString findNote(const FindResult& result) {
@@ -97,7 +113,8 @@ Sheet findSheet(QStringView query) {
         QStringList serves;
         for (const Entry entry : stone.entries)
             serves << entryLabel(entry);
-        sheet.ranking.push_back({stoneName(stone.stone), QString::number(stone.termsServed),
+        sheet.ranking.push_back({stoneName(stone.stone),
+                                 termCount(static_cast<std::size_t>(stone.termsServed)),
                                  serves.join(QStringLiteral("; "))});
     }
     for (const TermMatch& term : result.terms) {

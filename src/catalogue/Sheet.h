@@ -44,7 +44,7 @@ struct AilmentSheet {
 struct FindSheet {
     struct RankedStone {
         QString name;
-        QString terms; // how many of the terms it serves
+        QString terms; // how many of the terms it serves: "2 terms"
         QString serves;
     };
     struct Term {
@@ -91,7 +91,10 @@ std::optional<Sheet> namedSheet(QStringView name);
 
 // The Find window's words for what a search found.
 QString termHeading(const TermMatch& term);
+// "1 entry", "2 entries": a bare number in a row is read out as just that number.
 QString entryCount(std::size_t count);
+QString termCount(std::size_t count);
+QString stoneCount(std::size_t count);
 QString findNote(const FindResult& result);
 
 } // namespace quarvel::catalogue

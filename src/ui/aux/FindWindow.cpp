@@ -36,28 +36,17 @@ QString nameOf(Entry entry) {
     return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-QString counted(qsizetype count, const char* one, const char* many) {
-    return count == 1 ? QStringLiteral("1 ") + QLatin1String(one)
-                      : QStringLiteral("%1 %2").arg(count).arg(QLatin1String(many));
-}
-
-// A bare number in a row is read out as just that number.
-QString termsText(int terms) {
-    return counted(terms, "term", "terms");
-}
-
 // What typing found, for readers: the lists themselves change out of their sight.
 QString foundSummary(const catalogue::FindResult& result) {
     if (result.terms.empty())
         return {};
-    qsizetype entries = 0;
+    std::size_t entries = 0;
     for (const catalogue::TermMatch& term : result.terms)
-        entries += static_cast<qsizetype>(term.entries.size());
+        entries += term.entries.size();
     if (entries == 0 && result.stones.empty())
         return QStringLiteral("Nothing found");
-    return counted(entries, "entry", "entries") + QStringLiteral(" and ") +
-           counted(static_cast<qsizetype>(result.stones.size()), "stone", "stones") +
-           QStringLiteral(" found");
+    return catalogue::entryCount(entries) + QStringLiteral(" and ") +
+           catalogue::stoneCount(result.stones.size()) + QStringLiteral(" found");
 }
 
 } // namespace
@@ -162,7 +151,8 @@ void FindWindow::showStones(const catalogue::FindResult& result) {
             serves << catalogue::entryLabel(entry);
         const Entry crystal{Table::Stones, static_cast<int>(stone.stone)};
         auto* row = new QTreeWidgetItem(
-            {nameOf(crystal), termsText(stone.termsServed), serves.join(QStringLiteral("; "))});
+            {nameOf(crystal), catalogue::termCount(static_cast<std::size_t>(stone.termsServed)),
+             serves.join(QStringLiteral("; "))});
         row->setData(0, kEntryRole, packed(crystal));
         row->setToolTip(2, row->text(2));
         rows << row;

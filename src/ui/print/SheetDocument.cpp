@@ -136,10 +136,7 @@ private:
         // together, in order.
         heading(QLatin1String(catalogue::kRankingHeading));
         for (const FindSheet::RankedStone& stone : find.ranking)
-            row(stone.name,
-                (stone.terms == QLatin1String("1") ? QStringLiteral("1 term")
-                                                   : stone.terms + QLatin1String(" terms")) +
-                    QLatin1String(": ") + stone.serves);
+            row(stone.name, stone.terms + QLatin1String(": ") + stone.serves);
         heading(QLatin1String(catalogue::kEntriesHeading));
         for (const FindSheet::Term& term : find.terms) {
             row(term.heading, term.count);
