@@ -24,8 +24,10 @@ options=(
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_freetype=ON -DFEATURE_fontconfig=OFF -DFEATURE_icu=OFF
     -DFEATURE_zstd=OFF -DFEATURE_glib=OFF
+    -DFEATURE_optimize_size=ON
 )
-key="$(printf '%s\n' "$qt_version" "$triple" "${options[@]}" | sha256sum | cut -c1-12)"
+# The key covers the toolchain file too: another compiler or flag there means another Qt.
+key="$({ printf '%s\n' "$qt_version" "$triple" "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)"
 prefix="$cache_root/qt-$qt_version-$triple-$key"
 
 if [ -f "$prefix/.complete" ]; then
