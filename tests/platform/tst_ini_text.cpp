@@ -40,24 +40,25 @@ const Fragment kHeaders[] = {
     {"[settings]"},
     {"[Settings\\%FF]"},
     {"[]"},
+    {"[\vSettings\f]"},
+    {"[\fGeneral\v]"},
+    {"[\vOther\f]"},
 };
 // Subgroups that sort between [Settings] and our key.
 const Fragment kHidingHeaders[] = {
-    {"[Settings\\A]", Risk::Hides},
-    {"[Settings\\Z]", Risk::Hides},
-    {"[Settings\\%C3]", Risk::Hides},
-    {"[Settings\\]", Risk::Hides},
+    {"[Settings\\A]", Risk::Hides},   {"[Settings\\Z]", Risk::Hides},
+    {"[Settings\\%C3]", Risk::Hides}, {"[Settings\\]", Risk::Hides},
+    {"[Settings\\\vA]", Risk::Hides}, // only the ends of a name are trimmed
 };
 
 // What the header makes the lines below it: ours, the root, or another group.
 enum class Group { Root, Ours, Other };
 Group groupOf(QByteArrayView header) {
-    if (header.startsWith("[Settings") && !header.startsWith("[Settings\\"))
+    const qsizetype close = header.indexOf(']');
+    const QByteArrayView name = header.first(close < 0 ? header.size() : close).sliced(1).trimmed();
+    if (name == "Settings" || name == "Setting%73" || name == "\xEF\xBB\xBFSettings")
         return Group::Ours;
-    if (header == "[Setting%73]" || header == "[\xEF\xBB\xBFSettings]" ||
-        header.startsWith("[ Settings ]"))
-        return Group::Ours;
-    if (header == "[General]" || header == "[general]")
+    if (name.compare("general", Qt::CaseInsensitive) == 0)
         return Group::Root;
     return Group::Other;
 }
@@ -71,6 +72,11 @@ const Fragment kValues[] = {
     {"a,b"},
     {"a, \"b,c\" ,d"},
     {"\\x41\\101\\n\\t\\\"\\\\\\q"},
+    {"\\v\\f"},
+    {"\v\fv\f\v"},
+    {"\" \vq\f\"\v"},
+    {"a\v,\fb"},
+    {"v\v; comment"},
     {"\\0\\0x"},
     {"\\x4"},
     {"ab\\x20\\t  "},
@@ -98,13 +104,13 @@ const Fragment kValues[] = {
 };
 
 const Fragment kOtherKeys[] = {
-    {"a"},         {" b "},      {"Settings\\other"},   {"%67"},
-    {"g\\h"},      {"sp ace"},   {"\xC3\xA9t\xC3\xA9"}, {"\"q=k\""},
-    {"k%2Fslash"}, {"Other\\x"},
+    {"a"},       {" b "},       {"Settings\\other"}, {"%67"},
+    {"g\\h"},    {"sp ace"},    {"v\vk\fk"},         {"\xC3\xA9t\xC3\xA9"},
+    {"\"q=k\""}, {"k%2Fslash"}, {"Other\\x"},
 };
 
-const char* const kOtherLines[] = {"; comment",  "  ;c = 1", ";",   "no equals sign",
-                                   "\t; tabbed", "",         "   ", "; \"quote"};
+const char* const kOtherLines[] = {"; comment", "  ;c = 1", ";",  "no equals sign", "\t; tabbed",
+                                   "",          "   ",      "\v", "\f; fed",        "\v\f ;c"};
 
 // Our key as the editor writes it, as QSettings may also write it, and raw.
 const char* const kOurSpellings[] = {
@@ -133,7 +139,7 @@ public:
         if (chance(15)) {
             g.bytes += "\xEF\xBB\xBF";
             if (chance(50))
-                g.bytes += pick({" ", "\t", "  "});
+                g.bytes += pick({" ", "\t", "  ", "\v", "\f", "\f "});
         }
         int ours = pick({0, 1, 1, 2});
         const int steps = int(m_random() % 9);
@@ -144,9 +150,13 @@ public:
                 m_group = Group::Ours;
             } else if (roll < 25) {
                 const Fragment& header = chance(85) ? pick(kHeaders) : pick(kHidingHeaders);
-                g.bytes += blanks() + header.bytes + lineBreak();
+                const QByteArray lead = blanks();
+                g.bytes += lead + header.bytes + lineBreak();
                 g.mayRefuse |= header.risk == Risk::Hides;
-                m_group = groupOf(header.bytes);
+                // Only spaces and tabs are skipped at a line's start: after \v or \f this is a
+                // line without '=', not a header.
+                if (!lead.contains('\v') && !lead.contains('\f'))
+                    m_group = groupOf(header.bytes);
             } else if (roll < 35 || (step >= steps && ours > 0)) {
                 --ours;
                 g.bytes += ourLine(g.mayRefuse) + lineBreak();
@@ -170,7 +180,7 @@ private:
         return items.begin()[m_random() % items.size()];
     }
     QByteArray lineBreak() { return pick({"\n", "\n", "\n", "\r\n", "\r\n", "\r", "\n\r"}); }
-    QByteArray blanks() { return pick({"", "", "", " ", "\t", " \t "}); }
+    QByteArray blanks() { return pick({"", "", "", " ", "\t", " \t ", "\v", "\f", " \f\v\t"}); }
 
     QByteArray keyLine(const QByteArray& key, bool& mayRefuse, bool ours = false) {
         const Fragment& value = pick(kValues);

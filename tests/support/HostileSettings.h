@@ -122,6 +122,11 @@ inline QList<HostileCase> hostileCases() {
          {},
          true,
          comments + "other=2\n" + key + "={new}\n[Alpha]\na=1"},
+        // QSettings trims every ASCII blank around a key: the second line is the key too, and the
+        // last of the two is the one it reads.
+        {"a vertical tab and a form feed around the key", HostileKind::File,
+         "[\vSettings\f]\n" + key + "=stale\n\f" + key + "\v = " + old + "\n", true, old, true,
+         "[\vSettings\f]\n" + key + "=stale\n\f" + key + "\v = {new}\n"},
         {"a line QSettings cannot parse in another section", HostileKind::File,
          ours + "[Other]\nx=1\nno equals sign\n", true, old, true,
          oursNew + "[Other]\nx=1\nno equals sign\n"},

@@ -347,12 +347,6 @@ struct Scan {
     std::optional<Line> lastOfSection; // the last line of the last wanted section, header included
 };
 
-QByteArrayView chopBlanks(QByteArrayView bytes) {
-    while (!bytes.isEmpty() && isBlank(bytes.back()))
-        bytes.chop(1);
-    return bytes;
-}
-
 Scan scan(QByteArrayView text, const QString& wantedSection) {
     Scan result;
     QString current;
@@ -371,7 +365,9 @@ Scan scan(QByteArrayView text, const QString& wantedSection) {
             result.lastOfSection = line;
         if (line.equals < 0)
             continue;
-        const QByteArrayView name = chopBlanks(text.sliced(line.start, line.equals - line.start));
+        // Trimmed of all ASCII white space, as QSettings trims a key: a vertical tab or a form
+        // feed at either end is no part of it, nor a break left by a line continuation.
+        const QByteArrayView name = text.sliced(line.start, line.equals - line.start).trimmed();
         result.entries.append(Entry{current + unescapedKey(name), current,
                                     text.sliced(line.equals + 1, line.end - line.equals - 1),
                                     line});
