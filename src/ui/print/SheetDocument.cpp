@@ -370,29 +370,39 @@ SheetLayout layOutSheet(const Sheet& sheet, const QPageSize& paper) {
 
 bool writeSheetPdf(const Sheet& sheet, const QString& path, const QPageSize& paper,
                    QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const auto fail = [error](const QString& why) {
         if (error)
-            *error = file.errorString();
+            *error = why;
         return false;
-    }
+    };
+    // Drawn in memory first: the file is then written in one piece whose every byte is checked.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(sheetPageLayout(paper));
         writer.setTitle(sheet.title);
         writer.setCreator(config::windowTitle());
-        if (paintSheet(sheet, writer) == 0) {
-            if (error)
-                *error = QStringLiteral("The page could not be drawn.");
-            file.cancelWriting();
-            return false;
-        }
+        if (paintSheet(sheet, writer) == 0)
+            return fail(QStringLiteral("The page could not be drawn."));
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    // Qt 6.4's commit() overlooks a failed last flush (a full disk), and a write may take only
+    // part of the bytes: write until all are taken, flush, and check both. On any failure the
+    // unfinished file goes with `file`, and an older one stays as it was.
+    for (qint64 written = 0; written < pdf.size();) {
+        const qint64 taken = file.write(pdf.constData() + written, pdf.size() - written);
+        if (taken <= 0)
+            return fail(file.errorString());
+        written += taken;
     }
+    if (!file.flush())
+        return fail(file.errorString());
+    if (!file.commit())
+        return fail(file.errorString());
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -476,6 +477,46 @@ private Q_SLOTS:
         f.fakes.printing.savePath.clear();
         f.action(f.window.get(), "mnuSavePdf")->trigger();
         QCOMPARE(f.fakes.messages.shown.size(), 1);
+    }
+
+    // A disk too small for the sheet (the small file system ctest mounts): a message naming the
+    // cause, no new file, and an older file of that name kept byte for byte.
+    void fullDiskLeavesNothing_data() {
+        QTest::addColumn<QByteArray>("older");
+        QTest::newRow("new file") << QByteArray();
+        QTest::newRow("over an older file") << QByteArray(6000, 'o');
+    }
+    void fullDiskLeavesNothing() {
+        QFETCH(QByteArray, older);
+        const QString disk = qEnvironmentVariable("QUARVEL_SMALL_DISK");
+        const QStorageInfo storage(disk);
+        if (disk.isEmpty() || !storage.isValid() || storage.rootPath() != QDir(disk).absolutePath())
+            QSKIP("no small file system mounted (that needs root)");
+        PrintFixture f;
+        f.show(Entry{Table::Stones, catalogue::Citrine});
+        const QString target = QDir(disk).filePath(QStringLiteral("Citrine.pdf"));
+        QFile::remove(target);
+        if (!older.isEmpty()) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(older), older.size());
+        }
+        auto tidy = qScopeGuard([&] { QFile::remove(target); });
+        f.fakes.printing.savePath = target;
+        f.action(f.window.get(), "mnuSavePdf")->trigger();
+
+        QCOMPARE(f.fakes.messages.shown.size(), 1);
+        QVERIFY2(f.fakes.messages.shown.first().text.startsWith(
+                     QStringLiteral("The page could not be saved as \"%1\": ")
+                         .arg(QDir::toNativeSeparators(target))),
+                 qPrintable(f.fakes.messages.shown.first().text));
+        QCOMPARE(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 older.isEmpty() ? QStringList() : QStringList{QStringLiteral("Citrine.pdf")});
+        if (!older.isEmpty()) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), older);
+        }
     }
 
     // A saved file replaces an older one only whole; a name without an extension gets ".pdf".
