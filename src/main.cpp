@@ -11,7 +11,6 @@
 #include <QLocale>
 #include <QScopeGuard>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -27,14 +26,16 @@ bool displayConfigured() {
 // Qt gives up on a display it cannot open with a fatal message and an abort; say it plainly
 // and leave with an error status instead.
 void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    using quarvel::platform::TerminalStream;
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "quarvel: cannot open a display: %s\n",
-                     qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
-        std::fflush(stderr);
+        quarvel::platform::writeToTerminal(TerminalStream::Errors,
+                                           QStringLiteral("quarvel: cannot open a display: ") +
+                                               message.section(QLatin1Char('\n'), 0, 0) +
+                                               QLatin1Char('\n'));
         std::_Exit(EXIT_FAILURE);
     }
     if (type != QtDebugMsg && type != QtInfoMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+        quarvel::platform::writeToTerminal(TerminalStream::Errors, message + QLatin1Char('\n'));
 }
 
 // --pdf: lays a sheet out without a window, so it needs fonts but no display.
@@ -48,9 +49,10 @@ quarvel::shell::PdfOutcome writeSheet(const quarvel::shell::PdfRequest& request)
         [](QtMsgType type, const QMessageLogContext&, const QString& message) {
             if (type != QtFatalMsg)
                 return;
-            std::fprintf(stderr, "quarvel: %s\n",
-                         qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
-            std::fflush(stderr);
+            quarvel::platform::writeToTerminal(quarvel::platform::TerminalStream::Errors,
+                                               QStringLiteral("quarvel: ") +
+                                                   message.section(QLatin1Char('\n'), 0, 0) +
+                                                   QLatin1Char('\n'));
             std::_Exit(EXIT_FAILURE);
         });
     const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
@@ -74,19 +76,32 @@ quarvel::shell::PdfOutcome writeSheet(const quarvel::shell::PdfRequest& request)
 } // namespace
 
 int main(int argc, char* argv[]) {
+    using quarvel::platform::TerminalStream;
     quarvel::platform::useParentConsole();
-    if (const auto status = quarvel::shell::answerCommandLine(
-            argc, argv, quarvel::catalogue::findLines, writeSheet))
+    const QStringList arguments = quarvel::platform::commandLineArguments(argc, argv);
+    if (const auto status =
+            quarvel::shell::answerCommandLine(arguments, quarvel::catalogue::findLines, writeSheet))
         return *status;
 #ifndef Q_OS_WIN
     if (!displayConfigured()) {
-        std::fprintf(stderr, "quarvel: no display found (DISPLAY and WAYLAND_DISPLAY are not "
-                             "set); start Quarvel from a graphical session.\n");
+        quarvel::platform::writeToTerminal(
+            TerminalStream::Errors,
+            QStringLiteral("quarvel: no display found (DISPLAY and WAYLAND_DISPLAY are not "
+                           "set); start Quarvel from a graphical session.\n"));
         return EXIT_FAILURE;
     }
 #endif
+    quarvel::platform::ToolkitArguments toolkit(argc, argv, arguments);
+    if (!toolkit.refused().isEmpty()) {
+        quarvel::platform::writeToTerminal(
+            TerminalStream::Errors,
+            QStringLiteral("quarvel: '%1' cannot be read in this system's code page, so it is not "
+                           "handed on to the toolkit.\n")
+                .arg(toolkit.refused().simplified()));
+        return 2;
+    }
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
-    QApplication app(argc, argv);
+    QApplication app(toolkit.argc(), toolkit.argv());
     qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("Quarvel"));
     QApplication::setWindowIcon(quarvel::ui::programIcon());

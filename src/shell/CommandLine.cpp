@@ -1,11 +1,10 @@
 #include "shell/CommandLine.h"
 
 #include "QuarvelConfig.h"
+#include "platform/Console.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace quarvel::shell {
 
@@ -155,19 +154,16 @@ replyToCommandLine(const QStringList& arguments, const FindLines& find, const Wr
     return std::nullopt;
 }
 
-std::optional<int> answerCommandLine(int argc, char* argv[], const FindLines& find,
+std::optional<int> answerCommandLine(const QStringList& arguments, const FindLines& find,
                                      const WritePdf& writePdf) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     const auto reply = replyToCommandLine(arguments, find, writePdf);
     if (!reply)
         return std::nullopt;
-    std::FILE* stream = reply->toStderr ? stderr : stdout;
-    const QByteArray bytes = reply->text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    const bool written = platform::writeToTerminal(
+        reply->toStderr ? platform::TerminalStream::Errors : platform::TerminalStream::Output,
+        reply->text);
     // A full disk or a closed pipe must not pass for an answer given.
-    if (std::fflush(stream) != 0 && reply->status == 0)
+    if (!written && reply->status == 0)
         return 1;
     return reply->status;
 }

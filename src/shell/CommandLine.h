@@ -40,8 +40,9 @@ std::optional<CommandLineReply> replyToCommandLine(const QStringList& arguments,
                                                    const WritePdf& writePdf = {});
 
 // For main(), before any application object exists: prints the reply, if there is one, on
-// standard output or standard error and returns its exit status.
-std::optional<int> answerCommandLine(int argc, char* argv[], const FindLines& find,
+// standard output or standard error and returns its exit status, which is never 0 when the reply
+// could not be written whole.
+std::optional<int> answerCommandLine(const QStringList& arguments, const FindLines& find,
                                      const WritePdf& writePdf = {});
 
 } // namespace quarvel::shell

@@ -136,11 +136,13 @@ run -style Fusion
 grep -q "no display" <<<"$err" || fail "-style Fusion without a display said: $err"
 
 echo "-- an answer that cannot be written is no success"
-set +e
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" --version >/dev/full 2>/dev/null
-status=$?
-set -e
-[ "$status" -ne 0 ] || fail "--version into a full disk ended with status 0"
+for option in --version --help "--find=insomnia"; do
+    set +e
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" "$option" >/dev/full 2>/dev/null
+    status=$?
+    set -e
+    [ "$status" -ne 0 ] || fail "$option into a full device ended with status 0"
+done
 
 touched=$(find "$HOME" "$XDG_RUNTIME_DIR" -mindepth 1 -not -type d)
 [ -z "$touched" ] || fail "answering the command line left files behind: $touched"

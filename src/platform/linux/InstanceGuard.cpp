@@ -1,12 +1,13 @@
 #include "platform/InstanceGuard.h"
 
+#include "platform/Console.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -231,8 +232,7 @@ bool FileLockInstanceGuard::startUnguarded(const QStringList& problems) {
                          QStringLiteral(": starting without the check for another running copy, "
                                         "no private place for its lock (") +
                          problems.join(QStringLiteral("; ")) + QStringLiteral(")\n");
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    writeToTerminal(TerminalStream::Errors, line);
     return false;
 }
 
