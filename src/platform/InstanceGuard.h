@@ -18,8 +18,10 @@ public:
 // A file opened for no sharing at all in the user's own local application data folder, one per
 // logon session. Other users cannot create, hold or replace it there; the system closes the file
 // of a process that ends in any way, and deletes it with the last handle, so a copy that crashed
-// or was killed never blocks the next start. When the folder cannot be had, the program runs
-// unguarded and says why on standard error.
+// or was killed never blocks the next start. Every copy also holds a mutex of its logon session
+// named after its user and open to that user alone, which keeps a second copy out where the
+// folder cannot be had (read-only, a file in its place, a broken network profile). Only when
+// neither can be had does the program run unguarded, and say why on standard error.
 class ExclusiveFileInstanceGuard final : public InstanceGuard {
 public:
     // The user's local application data folder.
@@ -34,17 +36,25 @@ public:
 
     // Where the lock was taken or found held; empty before the first call.
     QString lockPath() const { return m_lockPath; }
+    // The name of the session's mutex; empty before it was asked for.
+    QString mutexName() const { return m_mutexName; }
 
 private:
-    enum class State { NotAsked, Held, HeldByAnother };
+    enum class Answer { NotAskedYet, NoOtherCopy, OtherCopyRuns };
 
-    bool startUnguarded(const QString& problem);
+    // NotAskedYet: this way could not tell, and problems says why.
+    Answer askLockFile(QStringList& problems);
+    Answer askMutex(QStringList& problems);
+    void startUnguarded(const QStringList& problems);
 
     QString m_program;
     QString m_folder;
     QString m_lockPath;
-    void* m_handle = nullptr;
-    State m_state = State::NotAsked;
+    QString m_mutexName;
+    void* m_file = nullptr;
+    void* m_mutex = nullptr;
+    // NoOtherCopy: we hold the file or the mutex, or neither could be had.
+    Answer m_answer = Answer::NotAskedYet;
 };
 using UserInstanceGuard = ExclusiveFileInstanceGuard;
 #else

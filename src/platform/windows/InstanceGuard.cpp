@@ -1,13 +1,18 @@
 #include "platform/InstanceGuard.h"
 
+#include "platform/Console.h"
+
 #include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <cstdio>
+#include <memory>
 
 namespace quarvel::platform {
 
@@ -24,6 +29,44 @@ QString systemMessage(DWORD error) {
     return text;
 }
 
+const wchar_t* wide(const QString& text) {
+    return reinterpret_cast<const wchar_t*>(text.utf16());
+}
+
+struct LocalFreer {
+    void operator()(void* memory) const { ::LocalFree(memory); }
+};
+
+// The user this process runs as, as "S-1-5-21-…"; empty when it cannot be told.
+QString userSid() {
+    HANDLE token = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
+        return {};
+    DWORD size = 0;
+    ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::unique_ptr<char[]> user(new char[size ? size : 1]);
+    wchar_t* text = nullptr;
+    if (size && ::GetTokenInformation(token, TokenUser, user.get(), size, &size))
+        ::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.get())->User.Sid, &text);
+    ::CloseHandle(token);
+    const std::unique_ptr<wchar_t, LocalFreer> owned(text);
+    return text ? QString::fromWCharArray(text) : QString();
+}
+
+bool ownedBy(HANDLE object, const QString& sid) {
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetSecurityInfo(object, SE_KERNEL_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
+                          nullptr, nullptr, &descriptor) != ERROR_SUCCESS)
+        return false;
+    const std::unique_ptr<void, LocalFreer> owned(descriptor);
+    wchar_t* text = nullptr;
+    if (!owner || !::ConvertSidToStringSidW(owner, &text))
+        return false;
+    const std::unique_ptr<wchar_t, LocalFreer> ownedText(text);
+    return QString::fromWCharArray(text) == sid;
+}
+
 } // namespace
 
 QString ExclusiveFileInstanceGuard::defaultFolder() {
@@ -38,49 +81,95 @@ ExclusiveFileInstanceGuard::ExclusiveFileInstanceGuard(QString programName, QStr
     , m_folder(folder.isEmpty() ? defaultFolder() : std::move(folder)) {}
 
 ExclusiveFileInstanceGuard::~ExclusiveFileInstanceGuard() {
-    if (m_handle)
-        ::CloseHandle(static_cast<HANDLE>(m_handle));
+    for (void* handle : {m_file, m_mutex})
+        if (handle)
+            ::CloseHandle(static_cast<HANDLE>(handle));
 }
 
 bool ExclusiveFileInstanceGuard::previousInstanceRunning() {
-    if (m_state != State::NotAsked)
-        return m_state == State::HeldByAnother;
+    if (m_answer != Answer::NotAskedYet)
+        return m_answer == Answer::OtherCopyRuns;
+    QStringList problems;
+    const Answer byFile = askLockFile(problems);
+    // Every copy holds the session's object too, so that a copy whose folder failed and a copy
+    // whose folder works still see each other.
+    const Answer byObject = byFile == Answer::OtherCopyRuns ? byFile : askMutex(problems);
+    if (byFile == Answer::OtherCopyRuns || byObject == Answer::OtherCopyRuns)
+        m_answer = Answer::OtherCopyRuns;
+    else if (m_file || m_mutex)
+        m_answer = Answer::NoOtherCopy;
+    else
+        startUnguarded(problems);
+    return m_answer == Answer::OtherCopyRuns;
+}
 
+// A file opened for no sharing at all: while a copy runs, every other open fails. The system
+// closes the handle of a process that ends in any way, and the file goes with it.
+ExclusiveFileInstanceGuard::Answer ExclusiveFileInstanceGuard::askLockFile(QStringList& problems) {
     DWORD session = 0;
     ::ProcessIdToSessionId(::GetCurrentProcessId(), &session);
     const QString dir = m_folder + QLatin1Char('/') + m_program;
     m_lockPath = dir + QStringLiteral("/instance-%1.lock").arg(session);
-    if (m_folder.isEmpty() || !QDir().mkpath(dir))
-        return startUnguarded(QStringLiteral("cannot make the folder ") + dir);
-
-    // Opened for no sharing at all: while a copy runs, every other open fails. The system closes
-    // the handle of a process that ends in any way, and the file goes with it.
+    if (m_folder.isEmpty() || !QDir().mkpath(dir)) {
+        problems.append(QStringLiteral("cannot make the folder ") + QDir::toNativeSeparators(dir));
+        return Answer::NotAskedYet;
+    }
     const HANDLE handle = ::CreateFileW(
-        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(m_lockPath).utf16()),
-        GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-        FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        wide(QDir::toNativeSeparators(m_lockPath)), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+        OPEN_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
+        nullptr);
     if (handle != INVALID_HANDLE_VALUE) {
-        m_handle = handle;
-        m_state = State::Held;
-        return false;
+        m_file = handle;
+        return Answer::NoOtherCopy;
     }
     const DWORD error = ::GetLastError();
-    if (error == ERROR_SHARING_VIOLATION) {
-        m_state = State::HeldByAnother;
-        return true;
-    }
-    return startUnguarded(QDir::toNativeSeparators(m_lockPath) + QStringLiteral(": ") +
-                          systemMessage(error));
+    if (error == ERROR_SHARING_VIOLATION)
+        return Answer::OtherCopyRuns;
+    problems.append(QDir::toNativeSeparators(m_lockPath) + QStringLiteral(": ") +
+                    systemMessage(error));
+    return Answer::NotAskedYet;
 }
 
-bool ExclusiveFileInstanceGuard::startUnguarded(const QString& problem) {
-    m_state = State::Held;
-    const QString line = m_program +
-                         QStringLiteral(": starting without the check for another running copy (") +
-                         problem + QStringLiteral(")\n");
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
-    return false;
+// A mutex of this session's namespace named after the user, which only that user may open: one
+// made by another user, even under our name, is not ours and answers nothing.
+ExclusiveFileInstanceGuard::Answer ExclusiveFileInstanceGuard::askMutex(QStringList& problems) {
+    const QString sid = userSid();
+    if (sid.isEmpty()) {
+        problems.append(QStringLiteral("the user's security identifier cannot be read"));
+        return Answer::NotAskedYet;
+    }
+    m_mutexName = QStringLiteral("Local\\%1-%2").arg(m_program, sid);
+    const QString rules = QStringLiteral("O:%1D:P(A;;GA;;;%1)").arg(sid);
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(wide(rules), SDDL_REVISION_1,
+                                                                &descriptor, nullptr)) {
+        problems.append(QStringLiteral("no security descriptor: ") +
+                        systemMessage(::GetLastError()));
+        return Answer::NotAskedYet;
+    }
+    const std::unique_ptr<void, LocalFreer> owned(descriptor);
+    SECURITY_ATTRIBUTES attributes{sizeof(attributes), descriptor, FALSE};
+    const HANDLE mutex = ::CreateMutexW(&attributes, FALSE, wide(m_mutexName));
+    const DWORD error = ::GetLastError();
+    if (!mutex) {
+        problems.append(m_mutexName + QStringLiteral(": ") + systemMessage(error));
+        return Answer::NotAskedYet;
+    }
+    if (error == ERROR_ALREADY_EXISTS && !ownedBy(mutex, sid)) {
+        ::CloseHandle(mutex);
+        problems.append(m_mutexName + QStringLiteral(": made by another user"));
+        return Answer::NotAskedYet;
+    }
+    m_mutex = mutex;
+    return error == ERROR_ALREADY_EXISTS ? Answer::OtherCopyRuns : Answer::NoOtherCopy;
+}
+
+void ExclusiveFileInstanceGuard::startUnguarded(const QStringList& problems) {
+    m_answer = Answer::NoOtherCopy;
+    writeToTerminal(TerminalStream::Errors,
+                    m_program +
+                        QStringLiteral(": starting without the check for another running copy (") +
+                        problems.join(QStringLiteral("; ")) + QStringLiteral(")\n"));
 }
 
 } // namespace quarvel::platform
