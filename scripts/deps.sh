@@ -23,7 +23,7 @@ for option in "$@"; do
     --windows)
         packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev perl python3
             nsis zip unzip wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
-            poppler-utils icoutils)
+            poppler-utils icoutils locales)
         ;;
     *)
         echo "deps.sh: unknown option $option" >&2

@@ -22,8 +22,9 @@ public:
 #ifdef Q_OS_WIN
 // The per-user registry, where the platform's settings functions have always kept a program's
 // values: HKEY_CURRENT_USER\<base>\<application>\<section>, each a string in the system's ANSI
-// code page as earlier copies wrote it. A value of another type or of more than a few kilobytes,
-// or a key that cannot be opened, cannot be read and is left as it is.
+// code page as earlier copies wrote it, or, where that code page cannot hold the text's bytes
+// (double-byte ones), each byte as the character of that code. A value of another type or of more
+// than a few kilobytes, or a key that cannot be opened, cannot be read and is left as it is.
 class RegistryStore final : public SettingsStore {
 public:
     explicit RegistryStore(QString base = QStringLiteral("Software\\VB and VBA Program Settings"));

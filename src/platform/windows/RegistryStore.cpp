@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,27 +21,52 @@ std::wstring keyPath(const QString& base, const QString& application, const QStr
 
 // The program's texts hold one character per byte of the ANSI code page; earlier copies stored
 // them through the ANSI registry functions, so the same conversion reads and writes their values.
-std::wstring fromAnsi(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    if (bytes.isEmpty())
-        return {};
-    const int length = ::MultiByteToWideChar(CP_ACP, 0, bytes.constData(),
+// A double-byte code page (Japanese, Korean…) cannot hold every such byte, so there a text whose
+// bytes would not come back is stored with each byte as the character of that code (Latin-1),
+// which always does.
+std::optional<std::wstring> ansiToWide(const QByteArray& bytes) {
+    const int length = ::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.constData(),
                                              static_cast<int>(bytes.size()), nullptr, 0);
+    if (length <= 0)
+        return std::nullopt;
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, bytes.constData(), static_cast<int>(bytes.size()), wide.data(),
-                          length);
+    ::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.constData(),
+                          static_cast<int>(bytes.size()), wide.data(), length);
     return wide;
 }
 
-QString toAnsi(const std::wstring& wide) {
+std::optional<QByteArray> wideToAnsi(const std::wstring& wide) {
+    BOOL replaced = FALSE;
+    const int length =
+        ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(),
+                              static_cast<int>(wide.size()), nullptr, 0, nullptr, &replaced);
+    if (length <= 0 || replaced)
+        return std::nullopt;
+    QByteArray bytes(length, '\0');
+    ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                          bytes.data(), length, nullptr, &replaced);
+    return replaced ? std::nullopt : std::optional(bytes);
+}
+
+std::wstring toStored(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    if (bytes.isEmpty())
+        return {};
+    if (const std::optional<std::wstring> wide = ansiToWide(bytes);
+        wide && wideToAnsi(*wide) == bytes)
+        return *wide;
+    return text.toStdWString();
+}
+
+QString fromStored(const std::wstring& wide) {
     if (wide.empty())
         return {};
-    const int length = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
-                                             nullptr, 0, nullptr, nullptr);
-    QByteArray bytes(length, '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(),
-                          length, nullptr, nullptr);
-    return QString::fromLatin1(bytes);
+    if (const std::optional<QByteArray> bytes = wideToAnsi(wide);
+        bytes && ansiToWide(*bytes) == wide)
+        return QString::fromLatin1(*bytes);
+    // Written in the form that any code page keeps, or by something else: each character as it is;
+    // those beyond one byte are no text of ours and make the date unreadable, as they should.
+    return QString::fromStdWString(wide);
 }
 
 class Key {
@@ -79,7 +105,7 @@ std::optional<QString> RegistryStore::read(const QString& application, const QSt
     if (opened != ERROR_SUCCESS)
         return std::nullopt;
 
-    const std::wstring name = fromAnsi(key);
+    const std::wstring name = toStored(key);
     DWORD type = 0;
     DWORD bytes = 0;
     const LSTATUS sized =
@@ -100,7 +126,7 @@ std::optional<QString> RegistryStore::read(const QString& application, const QSt
     // A stored string may or may not carry its terminating zero.
     while (!value.empty() && value.back() == L'\0')
         value.pop_back();
-    return toAnsi(value);
+    return fromStored(value);
 }
 
 bool RegistryStore::write(const QString& application, const QString& section, const QString& key,
@@ -112,8 +138,8 @@ bool RegistryStore::write(const QString& application, const QString& section, co
                           nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, handle.out(),
                           nullptr) != ERROR_SUCCESS)
         return false;
-    const std::wstring name = fromAnsi(key);
-    const std::wstring text = fromAnsi(value);
+    const std::wstring name = toStored(key);
+    const std::wstring text = toStored(value);
     const auto bytes = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
     return ::RegSetValueExW(handle.get(), name.c_str(), 0, REG_SZ,
                             reinterpret_cast<const BYTE*>(text.c_str()), bytes) == ERROR_SUCCESS;
