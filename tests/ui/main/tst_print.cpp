@@ -489,8 +489,7 @@ private Q_SLOTS:
     void fullDiskLeavesNothing() {
         QFETCH(QByteArray, older);
         const QString disk = qEnvironmentVariable("QUARVEL_SMALL_DISK");
-        const QStorageInfo storage(disk);
-        if (disk.isEmpty() || !storage.isValid() || storage.rootPath() != QDir(disk).absolutePath())
+        if (disk.isEmpty() || QStorageInfo(disk).bytesTotal() > 64 * 1024)
             QSKIP("no small file system mounted (that needs root)");
         PrintFixture f;
         f.show(Entry{Table::Stones, catalogue::Citrine});
