@@ -20,10 +20,4 @@ public:
                         const QString& caption) = 0;
 };
 
-class QtMessageBoxes final : public MessageBoxes {
-public:
-    Answer show(QWidget* owner, const QString& text, Icon icon, Buttons buttons,
-                const QString& caption) override;
-};
-
 } // namespace quarvel::platform

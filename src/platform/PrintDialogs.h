@@ -26,12 +26,4 @@ public:
                                  const QString& proposedPath, const QString& filter) = 0;
 };
 
-class QtPrintDialogs final : public PrintDialogs {
-public:
-    bool choosePrinter(QWidget* owner, QPrinter& printer) override;
-    void preview(QWidget* owner, QPrinter& printer, const Paint& paint) override;
-    QString saveFileName(QWidget* owner, const QString& caption, const QString& proposedPath,
-                         const QString& filter) override;
-};
-
 } // namespace quarvel::platform

@@ -21,8 +21,12 @@
 
 namespace quarvel::platform {
 
-QString RealProcess::executableBaseName() {
+QString executableBaseName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+QString RealProcess::executableBaseName() {
+    return platform::executableBaseName();
 }
 
 void RealProcess::exitNow(int status) {

@@ -4,6 +4,10 @@
 
 namespace quarvel::platform {
 
+// The running executable's file name without folder and extension ("Quarvel" for Quarvel.exe): the
+// name the settings store and the guard know the program by.
+QString executableBaseName();
+
 // The running process itself.
 class Process {
 public:

@@ -2,7 +2,7 @@
 
 #include "platform/Process.h"
 
-#include <QWidget>
+#include <QMetaObject>
 
 namespace quarvel::shell {
 
@@ -16,9 +16,10 @@ void LoadedWindows::endProgram(platform::Process& process) {
     while (!m_windows.empty()) {
         const QPointer<QObject> window = m_windows.front();
         m_windows.erase(m_windows.begin());
-        // The hidden start-up object has no window to close, and whoever made it owns it.
-        if (auto* widget = qobject_cast<QWidget*>(window.data()))
-            widget->close();
+        // A window is closed through its close() slot, so that this layer needs no widgets; the
+        // hidden start-up object has none, and whoever made it owns it.
+        if (window && window->metaObject()->indexOfSlot("close()") >= 0)
+            QMetaObject::invokeMethod(window.data(), "close", Qt::DirectConnection);
     }
     process.exitNow(0);
 }

@@ -2,7 +2,7 @@
 // trying to block or disable it.
 
 #include "HostileSettings.h"
-#include "platform/InstanceGuard.h"
+#include "platform/linux/FileLockInstanceGuard.h"
 
 #include <QProcess>
 #include <QScopeGuard>

@@ -1,7 +1,7 @@
 #include "DamagedStore.h"
 #include "HostileSettings.h"
 #include "TextHelpers.h"
-#include "platform/SettingsStore.h"
+#include "platform/linux/IniFileStore.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "DamagedStore.h"
 #include "FakeServices.h"
+#include "platform/linux/IniFileStore.h"
 #include "shell/Startup.h"
 #include "shell/UpdateReminder.h"
 

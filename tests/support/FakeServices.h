@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QMap>
-#include <QPrinter>
 #include <QStringList>
 
 #include <deque>
@@ -129,17 +128,22 @@ public:
     QString savePath;     // the save dialog's answer; empty: cancelled
     QStringList proposed; // the paths the save dialog was opened at
     QStringList captions;
+    // Points the printer at the file printInto, as a PDF: set by the window tests, which link Qt's
+    // printing; the shell's tests have no use for it.
+    std::function<void(QPrinter& printer, const QString& file)> printToFile;
 
     bool choosePrinter(QWidget* owner, QPrinter& printer) override {
         owners << owner;
         ++printDialogs;
-        printToFile(printer);
+        if (printToFile)
+            printToFile(printer, printInto);
         return print;
     }
     void preview(QWidget* owner, QPrinter& printer, const Paint& paint) override {
         owners << owner;
         ++previews;
-        printToFile(printer);
+        if (printToFile)
+            printToFile(printer, printInto);
         paint(&printer);
     }
     QString saveFileName(QWidget* owner, const QString& caption, const QString& proposedPath,
@@ -148,12 +152,6 @@ public:
         captions << caption;
         proposed << proposedPath;
         return savePath;
-    }
-
-private:
-    void printToFile(QPrinter& printer) const {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printInto);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "platform/Browser.h"
+#include "platform/WebAddress.h"
 
 #include <QDesktopServices>
 #include <QStringList>
@@ -70,11 +71,11 @@ private:
 } // namespace
 
 bool DesktopBrowser::open(const QString& address) {
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid())
+    const std::optional<QUrl> url = webAddress(address);
+    if (!url)
         return false;
-    const AddressRedaction redaction(url);
-    return QDesktopServices::openUrl(url);
+    const AddressRedaction redaction(*url);
+    return QDesktopServices::openUrl(*url);
 }
 
 } // namespace quarvel::platform

@@ -1,4 +1,4 @@
-#include "platform/SettingsStore.h"
+#include "platform/linux/IniFileStore.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "platform/InstanceGuard.h"
+#include "platform/windows/ExclusiveFileInstanceGuard.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/SettingsStore.h"
+#include "platform/windows/RegistryStore.h"
 
 #include <windows.h>
 

@@ -3,6 +3,7 @@
 // asked once 15 days on.
 
 #include "FakeServices.h"
+#include "platform/windows/RegistryStore.h"
 #include "shell/Settings.h"
 #include "shell/UpdateReminder.h"
 

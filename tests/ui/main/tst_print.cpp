@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -83,6 +84,13 @@ QStringList items(const QListWidget* list) {
 
 struct PrintFixture : MainWindowFixture {
     QTemporaryDir folder;
+
+    PrintFixture() {
+        fakes.printing.printToFile = [](QPrinter& printer, const QString& file) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+        };
+    }
 
     QString path(const QString& name) const { return folder.filePath(name); }
 

@@ -1,15 +1,11 @@
-#include "platform/InstanceGuard.h"
-
-#include "platform/Console.h"
+#include "platform/windows/ExclusiveFileInstanceGuard.h"
 
 #include <windows.h>
 
 #include <aclapi.h>
 #include <sddl.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <memory>
@@ -75,9 +71,7 @@ QString ExclusiveFileInstanceGuard::defaultFolder() {
 }
 
 ExclusiveFileInstanceGuard::ExclusiveFileInstanceGuard(QString programName, QString folder)
-    : m_program(programName.isEmpty()
-                    ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
-                    : std::move(programName))
+    : SystemInstanceGuard(std::move(programName))
     , m_folder(folder.isEmpty() ? defaultFolder() : std::move(folder)) {}
 
 ExclusiveFileInstanceGuard::~ExclusiveFileInstanceGuard() {
@@ -86,21 +80,16 @@ ExclusiveFileInstanceGuard::~ExclusiveFileInstanceGuard() {
             ::CloseHandle(static_cast<HANDLE>(handle));
 }
 
-bool ExclusiveFileInstanceGuard::previousInstanceRunning() {
-    if (m_answer != Answer::NotAskedYet)
-        return m_answer == Answer::OtherCopyRuns;
-    QStringList problems;
+ExclusiveFileInstanceGuard::Answer ExclusiveFileInstanceGuard::ask(QStringList& problems) {
     const Answer byFile = askLockFile(problems);
-    // Every copy holds the session's object too, so that a copy whose folder failed and a copy
+    if (byFile == Answer::OtherCopyRuns)
+        return byFile;
+    // Every copy holds the session's mutex too, so that a copy whose folder failed and a copy
     // whose folder works still see each other.
-    const Answer byObject = byFile == Answer::OtherCopyRuns ? byFile : askMutex(problems);
-    if (byFile == Answer::OtherCopyRuns || byObject == Answer::OtherCopyRuns)
-        m_answer = Answer::OtherCopyRuns;
-    else if (m_file || m_mutex)
-        m_answer = Answer::NoOtherCopy;
-    else
-        startUnguarded(problems);
-    return m_answer == Answer::OtherCopyRuns;
+    const Answer byMutex = askMutex(problems);
+    if (byMutex == Answer::OtherCopyRuns)
+        return byMutex;
+    return m_file || m_mutex ? Answer::NoOtherCopy : Answer::NotAskedYet;
 }
 
 // A file opened for no sharing at all: while a copy runs, every other open fails. The system
@@ -108,7 +97,7 @@ bool ExclusiveFileInstanceGuard::previousInstanceRunning() {
 ExclusiveFileInstanceGuard::Answer ExclusiveFileInstanceGuard::askLockFile(QStringList& problems) {
     DWORD session = 0;
     ::ProcessIdToSessionId(::GetCurrentProcessId(), &session);
-    const QString dir = m_folder + QLatin1Char('/') + m_program;
+    const QString dir = m_folder + QLatin1Char('/') + program();
     m_lockPath = dir + QStringLiteral("/instance-%1.lock").arg(session);
     if (m_folder.isEmpty() || !QDir().mkpath(dir)) {
         problems.append(QStringLiteral("cannot make the folder ") + QDir::toNativeSeparators(dir));
@@ -138,7 +127,7 @@ ExclusiveFileInstanceGuard::Answer ExclusiveFileInstanceGuard::askMutex(QStringL
         problems.append(QStringLiteral("the user's security identifier cannot be read"));
         return Answer::NotAskedYet;
     }
-    m_mutexName = QStringLiteral("Local\\%1-%2").arg(m_program, sid);
+    m_mutexName = QStringLiteral("Local\\%1-%2").arg(program(), sid);
     const QString rules = QStringLiteral("O:%1D:P(A;;GA;;;%1)").arg(sid);
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(wide(rules), SDDL_REVISION_1,
@@ -162,14 +151,6 @@ ExclusiveFileInstanceGuard::Answer ExclusiveFileInstanceGuard::askMutex(QStringL
     }
     m_mutex = mutex;
     return error == ERROR_ALREADY_EXISTS ? Answer::OtherCopyRuns : Answer::NoOtherCopy;
-}
-
-void ExclusiveFileInstanceGuard::startUnguarded(const QStringList& problems) {
-    m_answer = Answer::NoOtherCopy;
-    writeToTerminal(TerminalStream::Errors,
-                    m_program +
-                        QStringLiteral(": starting without the check for another running copy (") +
-                        problems.join(QStringLiteral("; ")) + QStringLiteral(")\n"));
 }
 
 } // namespace quarvel::platform

@@ -1,11 +1,7 @@
-#include "platform/InstanceGuard.h"
+#include "platform/linux/FileLockInstanceGuard.h"
 
-#include "platform/Console.h"
-
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -123,41 +119,37 @@ FileLockInstanceGuard::Places FileLockInstanceGuard::Places::fromEnvironment() {
 }
 
 FileLockInstanceGuard::FileLockInstanceGuard(QString programName, Places places)
-    : m_program(std::move(programName))
-    , m_places(std::move(places)) {
-    if (m_program.isEmpty())
-        m_program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
+    : SystemInstanceGuard(std::move(programName))
+    , m_places(std::move(places)) {}
 
 FileLockInstanceGuard::~FileLockInstanceGuard() {
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
-bool FileLockInstanceGuard::previousInstanceRunning() {
-    if (m_answer != Answer::NotAskedYet)
-        return m_answer == Answer::OtherCopyRuns;
-    QStringList problems;
-    if (lockInRuntimeFolder(problems))
-        return m_answer == Answer::OtherCopyRuns;
+FileLockInstanceGuard::Answer FileLockInstanceGuard::ask(QStringList& problems) {
+    Answer answer = lockInRuntimeFolder(problems);
     for (const QString& parent : m_places.privateParents)
-        if (lockInPrivateFolder(parent, problems))
-            return m_answer == Answer::OtherCopyRuns;
-    return startUnguarded(problems);
+        if (answer == Answer::NotAskedYet)
+            answer = lockInPrivateFolder(parent, problems);
+    if (answer == Answer::NotAskedYet)
+        problems.prepend(QStringLiteral("no private place for its lock"));
+    return answer;
 }
 
 QString FileLockInstanceGuard::ownName() const {
-    return m_program + QLatin1Char('-') + QString::number(::getuid());
+    return program() + QLatin1Char('-') + QString::number(::getuid());
 }
 
-bool FileLockInstanceGuard::lockIn(int dirFd, const QString& dir, QStringList& problems) {
+FileLockInstanceGuard::Answer FileLockInstanceGuard::lockIn(int dirFd, const QString& dir,
+                                                            QStringList& problems) {
     const QByteArray lockName = QFile::encodeName(ownName() + QLatin1String(".lock"));
     const QString path = dir + QLatin1Char('/') + QFile::decodeName(lockName);
     QString why;
     const int fd = openLockFile(dirFd, lockName, why);
     if (fd < 0) {
         problems << printable(path) + QStringLiteral(": ") + why;
-        return false;
+        return Answer::NotAskedYet;
     }
     int rc;
     do {
@@ -166,74 +158,62 @@ bool FileLockInstanceGuard::lockIn(int dirFd, const QString& dir, QStringList& p
     if (rc != 0 && errno != EWOULDBLOCK) {
         problems << printable(path) + QStringLiteral(": ") + errorText(errno);
         ::close(fd);
-        return false;
+        return Answer::NotAskedYet;
     }
     m_lockPath = path;
     if (rc == 0) {
         m_fd = fd;
-        m_answer = Answer::NoOtherCopy;
-    } else {
-        ::close(fd);
-        m_answer = Answer::OtherCopyRuns;
+        return Answer::NoOtherCopy;
     }
-    return true;
+    ::close(fd);
+    return Answer::OtherCopyRuns;
 }
 
-bool FileLockInstanceGuard::lockInRuntimeFolder(QStringList& problems) {
+FileLockInstanceGuard::Answer FileLockInstanceGuard::lockInRuntimeFolder(QStringList& problems) {
     const QString& runtime = m_places.runtimeDir;
     if (runtime.isEmpty()) {
         problems << QStringLiteral("$XDG_RUNTIME_DIR is not set");
-        return false;
+        return Answer::NotAskedYet;
     }
     if (!QDir::isAbsolutePath(runtime)) {
         problems << printable(runtime) + QStringLiteral(": not an absolute path");
-        return false;
+        return Answer::NotAskedYet;
     }
     QString why;
     const Fd dir(openOwnFolder(AT_FDCWD, QFile::encodeName(runtime), why));
     if (dir.get() < 0) {
         problems << printable(runtime) + QStringLiteral(": ") + why;
-        return false;
+        return Answer::NotAskedYet;
     }
     return lockIn(dir.get(), runtime, problems);
 }
 
-bool FileLockInstanceGuard::lockInPrivateFolder(const QString& parent, QStringList& problems) {
+FileLockInstanceGuard::Answer FileLockInstanceGuard::lockInPrivateFolder(const QString& parent,
+                                                                         QStringList& problems) {
     const QString own = ownName();
     const QString folder = parent + QLatin1Char('/') + own;
     const QByteArray parentName = QFile::encodeName(parent);
     const QByteArray folderName = QFile::encodeName(own);
     if (::mkdir(parentName.constData(), 0700) != 0 && errno != EEXIST) {
         problems << printable(parent) + QStringLiteral(": ") + errorText(errno);
-        return false;
+        return Answer::NotAskedYet;
     }
     const Fd parentFd(::open(parentName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (parentFd.get() < 0) {
         problems << printable(parent) + QStringLiteral(": ") + errorText(errno);
-        return false;
+        return Answer::NotAskedYet;
     }
     if (::mkdirat(parentFd.get(), folderName.constData(), 0700) != 0 && errno != EEXIST) {
         problems << printable(folder) + QStringLiteral(": ") + errorText(errno);
-        return false;
+        return Answer::NotAskedYet;
     }
     QString why;
     const Fd dir(openOwnFolder(parentFd.get(), folderName, why));
     if (dir.get() < 0) {
         problems << printable(folder) + QStringLiteral(": ") + why;
-        return false;
+        return Answer::NotAskedYet;
     }
     return lockIn(dir.get(), folder, problems);
-}
-
-// Nowhere safe to lock: better two copies than a user shut out of the program.
-bool FileLockInstanceGuard::startUnguarded(const QStringList& problems) {
-    m_answer = Answer::NoOtherCopy;
-    const QString line = printable(m_program) +
-                         QStringLiteral(": starting without the check for another running copy, "
-                                        "no private place for its lock (") +
-                         problems.join(QStringLiteral("; ")) + QStringLiteral(")\n");
-    writeToTerminal(TerminalStream::Errors, line);
-    return false;
 }
 
 } // namespace quarvel::platform
