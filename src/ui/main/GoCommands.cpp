@@ -37,7 +37,8 @@ GoCommands::GoCommands(QWidget* window, QAction* back, QAction* forward, PlaceIn
     m_forward->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
     connect(m_back, &QAction::triggered, this, &GoCommands::goBack);
     connect(m_forward, &QAction::triggered, this, &GoCommands::goForward);
-    // The window's own handle is made when it is first shown; the filter waits for it there.
+    // The window has no handle until it is first shown: the application's events are watched
+    // for the presses that reach it.
     qApp->installEventFilter(this);
     recordStep();
 }
