@@ -124,10 +124,11 @@ def typed(text):
     subprocess.check_call(["xdotool", "type", "--delay", "50", text])
 
 
-def step(orca, row, action, expected, forbidden=(), where_am_i=None):
+def step(orca, row, action, expected, forbidden=(), where_am_i=None, once=()):
     """Does the action and checks what Orca said after it: each expected pattern, in order, and
-    none of the forbidden ones. where_am_i: patterns that Orca's Where Am I (keypad Enter) must
-    say afterwards, which tells where Orca's focus is."""
+    none of the forbidden ones; the patterns of once in exactly one utterance each. where_am_i:
+    patterns that Orca's Where Am I (keypad Enter) must say afterwards, which tells where Orca's
+    focus is."""
     orca.mark = len(orca.utterances())
     action()
     said = orca.wait_for(expected)
@@ -138,6 +139,9 @@ def step(orca, row, action, expected, forbidden=(), where_am_i=None):
     bad = [u for u in said if any(re.search(p, u) for p in forbidden)]
     if bad:
         problems.append(f"must not say {bad}")
+    repeated = [p for p in once if len([u for u in said if re.search(p, u)]) != 1]
+    if repeated:
+        problems.append(f"must say once {repeated}")
     heard = " | ".join(said)
     if where_am_i:
         orca.mark = len(orca.utterances())
@@ -194,6 +198,13 @@ def main():
     step(orca, "Tab into the stone's diseases: the current row",
          lambda: keys("Tab"), [r"Remedy for Physical Disease", r"^Addictions\.?$"])
     step(orca, "Down in the diseases: the next row", lambda: keys("Down"), [r"^Tumors\.?$"])
+    for key, disease in [("Up", "Addictions"), ("Down", "Tumors")]:
+        step(orca, f"{key} in the diseases: the row says once where it leads", lambda: keys(key),
+             [rf"^{disease}\.?$", rf"^Double-click or press Enter to see the stones for {disease}"],
+             once=[rf"stones for {disease}"])
+    step(orca, "Enter on the disease: its page, the drop-down and its value",
+         lambda: keys("Return"), [r"Select A Disease combo box", r"^Tumors\.?$"],
+         where_am_i=[r"combo box", r"Tumors"])
 
     # The Find window.
     step(orca, "Ctrl+F opens the Find window", lambda: keys("ctrl+f"), [r"Find"])

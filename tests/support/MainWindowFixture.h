@@ -105,6 +105,22 @@ struct MainWindowFixture {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(item).center());
     }
+    // A real double click: a click, then the second press that makes it double.
+    static void doubleClickItem(QListWidget* list, int row) {
+        QListWidgetItem* item = list->item(row);
+        list->scrollToItem(item);
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    // The row of the list that shows text exactly; fails when there is not exactly one.
+    static int rowOf(const QListWidget* list, const QString& text) {
+        const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+        if (found.size() != 1)
+            qFatal("%s is not in the list %s once", qPrintable(text),
+                   qPrintable(list->objectName()));
+        return list->row(found.first());
+    }
     // Picks an entry of a drop-down list by typing its first letters, as a user would.
     static void typeInto(QComboBox* combo, const QString& text) {
         combo->setFocus();

@@ -1,6 +1,8 @@
 #include "ui/main/AilmentPage.h"
 
 #include "shell/Text.h"
+#include "ui/common/LinkList.h"
+#include "ui/main/Links.h"
 #include "ui/main/Panes.h"
 #include "ui/main/Searches.h"
 
@@ -15,6 +17,9 @@ AilmentPage::AilmentPage(QWidget* parent)
     connect(m_ui->cboPick, &QComboBox::currentIndexChanged, this, &AilmentPage::showServingStones);
     connect(m_ui->lstStones, &QListWidget::currentRowChanged, this,
             &AilmentPage::reportPickedStone);
+    connect(m_ui->lstStones, &LinkList::followed, this, [this](const QVariant& target) {
+        Q_EMIT entryFollowed(target.value<catalogue::Entry>());
+    });
     connect(m_ui->cmdBack, &QPushButton::clicked, this, &AilmentPage::backClicked);
 }
 
@@ -43,6 +48,10 @@ SortedComboBox* AilmentPage::pickList() const {
     return m_ui->cboPick;
 }
 
+QList<LinkList*> AilmentPage::resultLists() const {
+    return {m_ui->lstStones};
+}
+
 QString AilmentPage::selectedStone() const {
     return selectedText(m_ui->lstStones);
 }
@@ -59,6 +68,7 @@ void AilmentPage::showServingStones() {
     replaceEntries(
         m_ui->lstStones,
         catalogue::stonesServing(m_search->table, shell::trimBlanks(m_ui->cboPick->currentText())));
+    linkRows(m_ui->lstStones, catalogue::Table::Stones);
     selectEntry(m_ui->lstStones, 0);
 }
 

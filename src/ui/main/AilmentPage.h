@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/Find.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -10,6 +12,7 @@ class AilmentPage;
 
 namespace quarvel::ui {
 
+class LinkList;
 class SortedComboBox;
 struct Search;
 
@@ -26,6 +29,8 @@ public:
     void setSearch(const Search& search);
 
     SortedComboBox* pickList() const;
+    // The stones that serve the entry picked.
+    QList<LinkList*> resultLists() const;
     // The stone selected in the page's stone list, blanks at both ends removed; empty for none.
     QString selectedStone() const;
     void showStone(const QString& stone, const QString& description, const QPixmap& picture);
@@ -33,6 +38,8 @@ public:
 Q_SIGNALS:
     // A stone of the page's stone list was selected: its name, blanks at both ends removed.
     void stonePicked(const QString& stone);
+    // A stone of the list was followed: the stone, as a crystal entry.
+    void entryFollowed(quarvel::catalogue::Entry entry);
     void backClicked();
 
 private:

@@ -5,9 +5,11 @@
 #include "ui/aux/FindWindow.h"
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/LinkList.h"
 #include "ui/common/Looks.h"
 #include "ui/common/WebLinks.h"
 #include "ui/main/AilmentPage.h"
+#include "ui/main/GoCommands.h"
 #include "ui/main/Panes.h"
 #include "ui/main/Searches.h"
 #include "ui/main/SortedComboBox.h"
@@ -41,6 +43,7 @@ MainWindow::MainWindow(platform::Services& services, QWidget* parent)
 
     m_ui->pages->setCurrentWidget(m_ui->picMain);
     m_ui->picMain->setFocus(); // the first option, not a web link, takes the first key
+    setUpHistory();
 }
 
 MainWindow::~MainWindow() = default;
@@ -51,21 +54,26 @@ LinkLabel* MainWindow::forumLink() const {
 }
 
 void MainWindow::setUpSearchPages() {
-    connect(m_ui->picMain, &OptionsPage::nextClicked, this, &MainWindow::showChosenSearch);
+    const auto next = [this] { m_go->takeStep([this] { showChosenSearch(); }); };
+    const auto back = [this] { m_go->takeStep([this] { backToOptions(); }); };
+    connect(m_ui->picMain, &OptionsPage::nextClicked, this, next);
     StonePage* stonePage = m_ui->picSearchByStone;
-    m_searchPages = {{{stonePage, stonePage->pickList()},
-                      {m_ui->picSearchByDisease, m_ui->picSearchByDisease->pickList()},
-                      {m_ui->picSearchByIllness, m_ui->picSearchByIllness->pickList()},
-                      {m_ui->picSearchByOrgan, m_ui->picSearchByOrgan->pickList()}}};
+    const auto searchPage = [](auto* page) {
+        return SearchPage{page, page->pickList(), page->resultLists()};
+    };
+    m_searchPages = {{searchPage(stonePage), searchPage(m_ui->picSearchByDisease),
+                      searchPage(m_ui->picSearchByIllness), searchPage(m_ui->picSearchByOrgan)}};
     connect(stonePage, &StonePage::stonePicked, this, &MainWindow::showStone);
-    connect(stonePage, &StonePage::backClicked, this, &MainWindow::backToOptions);
+    connect(stonePage, &StonePage::entryFollowed, this, &MainWindow::follow);
+    connect(stonePage, &StonePage::backClicked, this, back);
     for (std::size_t search = 0; search < kSearches.size(); ++search) {
         auto* page = qobject_cast<AilmentPage*>(m_searchPages[search].page);
         if (!page)
             continue;
         page->setSearch(kSearches[search]);
         connect(page, &AilmentPage::stonePicked, this, &MainWindow::showStone);
-        connect(page, &AilmentPage::backClicked, this, &MainWindow::backToOptions);
+        connect(page, &AilmentPage::entryFollowed, this, &MainWindow::follow);
+        connect(page, &AilmentPage::backClicked, this, back);
     }
 }
 
@@ -100,23 +108,84 @@ void MainWindow::addSheetCommands() {
     auto* edit = new QMenu(QStringLiteral("&Edit"), m_ui->menuBar);
     edit->setObjectName(QStringLiteral("mnuEdit"));
     edit->addAction(m_sheets->copyAction());
-    m_ui->menuBar->insertMenu(m_ui->mnuHelp->menuAction(), edit);
+    m_ui->menuBar->insertMenu(m_ui->mnuGo->menuAction(), edit);
     const auto follow = [this] { m_sheets->setAvailable(currentPage() != m_ui->picMain); };
     connect(m_ui->pages, &QStackedWidget::currentChanged, this, follow);
     follow();
 }
 
-std::optional<catalogue::Sheet> MainWindow::currentSheet() const {
-    const QWidget* page = currentPage();
-    for (std::size_t search = 0; search < kSearches.size(); ++search) {
-        const SearchPage& shown = m_searchPages[search];
-        if (page != shown.page)
-            continue;
-        const QString pick = shell::trimBlanks(shown.pickList->currentText());
-        if (const auto* ailment = qobject_cast<const AilmentPage*>(page))
-            return catalogue::ailmentSheet(kSearches[search].table, pick, ailment->selectedStone());
-        return catalogue::stoneSheet(pick);
+// Every page change and every pick is a step; where the result lists stand is kept with it.
+void MainWindow::setUpHistory() {
+    m_go = new GoCommands(
+        this, m_ui->mnuBack, m_ui->mnuForward, [this] { return placeInFront(); },
+        [this](const Place& place) { restore(place); });
+    for (const SearchPage& search : m_searchPages) {
+        connect(search.pickList, &QComboBox::currentIndexChanged, m_go, &GoCommands::recordStep);
+        for (LinkList* list : search.lists)
+            connect(list, &QListWidget::currentRowChanged, m_go, &GoCommands::keepCurrentStep);
     }
+}
+
+Place MainWindow::placeInFront() const {
+    Place place;
+    const std::optional<std::size_t> search = searchInFront();
+    if (!search)
+        return place;
+    const SearchPage& shown = m_searchPages[*search];
+    const catalogue::Table table = kSearches[*search].table;
+    const QString pick = shell::trimBlanks(shown.pickList->currentText());
+    if (const std::optional<std::size_t> position = catalogue::position(table, pick))
+        place.pick = catalogue::Entry{table, static_cast<int>(*position)};
+    for (qsizetype i = 0; i < shown.lists.size(); ++i) {
+        place.rows << shown.lists[i]->currentRow();
+        if (shown.lists[i]->hasFocus())
+            place.focusedList = static_cast<int>(i);
+    }
+    return place;
+}
+
+// The page and its pick as the wizard opens them, the lists where they stood, and the keyboard
+// where it was, or on the drop-down list.
+void MainWindow::restore(const Place& place) {
+    letGoOfKeyboard();
+    if (!place.pick) {
+        if (currentPage() != m_ui->picMain)
+            backToOptions();
+        m_ui->picMain->focusChosenOption();
+        return;
+    }
+    openEntry(*place.pick);
+    const SearchPage& page = m_searchPages[searchOf(place.pick->table)];
+    for (qsizetype i = 0; i < page.lists.size(); ++i)
+        selectEntry(page.lists[i], place.rows.value(i, -1));
+    QWidget* focus = page.lists.value(place.focusedList, nullptr);
+    (focus ? focus : page.pickList)->setFocus(Qt::OtherFocusReason);
+}
+
+// A page change hands the keyboard on to the new page's control that had it last, and readers
+// would hear that on the way to where the keyboard goes next.
+void MainWindow::letGoOfKeyboard() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && m_ui->pages->isAncestorOf(focus))
+        focus->clearFocus();
+}
+
+std::optional<catalogue::Sheet> MainWindow::currentSheet() const {
+    const std::optional<std::size_t> search = searchInFront();
+    if (!search)
+        return std::nullopt;
+    const SearchPage& shown = m_searchPages[*search];
+    const QString pick = shell::trimBlanks(shown.pickList->currentText());
+    if (const auto* ailment = qobject_cast<const AilmentPage*>(shown.page))
+        return catalogue::ailmentSheet(kSearches[*search].table, pick, ailment->selectedStone());
+    return catalogue::stoneSheet(pick);
+}
+
+// The search whose page is in front; none on the options page.
+std::optional<std::size_t> MainWindow::searchInFront() const {
+    for (std::size_t search = 0; search < kSearches.size(); ++search)
+        if (currentPage() == m_searchPages[search].page)
+            return search;
     return std::nullopt;
 }
 
@@ -169,6 +238,13 @@ void MainWindow::showStone(const QString& stoneName) {
 }
 
 void MainWindow::showEntry(catalogue::Entry entry) {
+    m_go->takeStep([this, entry] { openEntry(entry); });
+    raise();
+    activateWindow();
+}
+
+// As the wizard would: Back, the entry's option, Next, and the pick.
+void MainWindow::openEntry(catalogue::Entry entry) {
     const std::size_t search = searchOf(entry.table);
     if (currentPage() != m_ui->picMain)
         backToOptions();
@@ -178,8 +254,15 @@ void MainWindow::showEntry(catalogue::Entry entry) {
     const int index = pick->findText(catalogue::constantText(catalogue::entryName(entry)));
     if (index > 0) // the first entry is the one Next has picked already
         pick->setCurrentIndex(index);
-    raise();
-    activateWindow();
+}
+
+// The keyboard goes where Next leaves it, to the drop-down list, and readers say its value.
+void MainWindow::follow(catalogue::Entry entry) {
+    m_go->takeStep([this, entry] {
+        letGoOfKeyboard();
+        openEntry(entry);
+        m_searchPages[searchOf(entry.table)].pickList->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -18,12 +18,17 @@ namespace quarvel::ui {
 
 class AboutWindow;
 class FindWindow;
+class GoCommands;
 class LinkLabel;
+class LinkList;
 class SheetCommands;
 class SortedComboBox;
+struct Place;
 
 // The main window: a two-step search wizard over the catalogue, with the maker's links around it.
-// Its controls carry their names as object names; the pages sit in a stack, one in front.
+// Its controls carry their names as object names; the pages sit in a stack, one in front. The
+// names on a result page lead to their own pages, and the pages and picks seen are kept as steps
+// to go back and forward along, as in a web browser.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -52,22 +57,31 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The page of one search and its drop-down list.
+    // The page of one search, its drop-down list and the lists of its results.
     struct SearchPage {
         QWidget* page = nullptr;
         SortedComboBox* pickList = nullptr;
+        QList<LinkList*> lists;
     };
 
     void setUpSearchPages();
     void connectMenus();
     void addSheetCommands();
+    void setUpHistory();
     LinkLabel* forumLink() const;
+    std::optional<std::size_t> searchInFront() const;
 
     void showChosenSearch();
     void backToOptions();
+    void openEntry(catalogue::Entry entry);
+    void follow(catalogue::Entry entry);
     void showStone(const QString& stoneName);
     void showAbout();
     void showFind();
+
+    Place placeInFront() const;
+    void restore(const Place& place);
+    void letGoOfKeyboard();
 
     platform::Services& m_services;
     std::unique_ptr<Ui::MainWindow> m_ui;
@@ -75,6 +89,7 @@ private:
     SheetCommands* m_sheets = nullptr;
     std::unique_ptr<AboutWindow> m_about; // made on first use, kept for the next
     std::unique_ptr<FindWindow> m_find;   // likewise
+    GoCommands* m_go = nullptr;
 };
 
 } // namespace quarvel::ui

@@ -44,4 +44,8 @@ void OptionsPage::choose(std::size_t search) {
         options(*m_ui)[search]->setChecked(true);
 }
 
+void OptionsPage::focusChosenOption() {
+    options(*m_ui)[chosenSearch().value_or(0)]->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace quarvel::ui

@@ -22,6 +22,8 @@ public:
     std::optional<std::size_t> chosenSearch() const;
     // Chooses an option as a click on it would.
     void choose(std::size_t search);
+    // Gives the keyboard to the chosen option, or to the first when none is chosen.
+    void focusChosenOption();
 
 Q_SIGNALS:
     void nextClicked();

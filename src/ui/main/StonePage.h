@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/Find.h"
 
 #include <QWidget>
 
@@ -12,6 +13,7 @@ class StonePage;
 
 namespace quarvel::ui {
 
+class LinkList;
 class SortedComboBox;
 
 // The page of the crystal search (picSearchByStone): one stone in full, its three lists, its
@@ -23,6 +25,8 @@ public:
     ~StonePage() override;
 
     SortedComboBox* pickList() const;
+    // The stone's diseases, conditions and organs, in that order.
+    QList<LinkList*> resultLists() const;
 
     // The stone's three lists; a stone the catalogue does not know leaves them empty.
     void showLists(const std::optional<catalogue::Profile>& profile);
@@ -31,6 +35,8 @@ public:
 Q_SIGNALS:
     // A stone was picked, by the user or the wizard: its name, blanks at both ends removed.
     void stonePicked(const QString& stone);
+    // A row of the stone's lists was followed: the entry it names.
+    void entryFollowed(quarvel::catalogue::Entry entry);
     void backClicked();
 
 private:

@@ -79,7 +79,8 @@ private Q_SLOTS:
         QStringList bar;
         for (const QAction* a : f.window->menuBar()->actions())
             bar << a->text();
-        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Help", "&Donate", "Make Money &Online"}));
+        QCOMPARE(bar,
+                 (QStringList{"&File", "&Edit", "&Go", "&Help", "&Donate", "Make Money &Online"}));
         QStringList help;
         for (const QAction* a : f.get<QMenu>(QStringLiteral("mnuHelp"))->actions())
             help << (a->isSeparator() ? a->objectName() : a->text());
@@ -94,11 +95,14 @@ private Q_SLOTS:
         for (const QAction* a : f.get<QMenu>(QStringLiteral("mnuEdit"))->actions())
             edit << a->text();
         QCOMPARE(edit, QStringList{"&Copy"});
-        // Find, Print and Copy are the commands with a shortcut; none has a check mark.
+        // Find, Print, Copy, Back and Forward are the commands with a shortcut; none has a check
+        // mark.
         const QMap<QString, QKeySequence> shortcuts = {
             {"mnuFind", QKeySequence(Qt::CTRL | Qt::Key_F)},
             {"mnuPrint", QKeySequence(QKeySequence::Print)},
-            {"mnuCopy", QKeySequence(QKeySequence::Copy)}};
+            {"mnuCopy", QKeySequence(QKeySequence::Copy)},
+            {"mnuBack", QKeySequence(Qt::ALT | Qt::Key_Left)},
+            {"mnuForward", QKeySequence(Qt::ALT | Qt::Key_Right)}};
         for (const QAction* a : f.window->findChildren<QAction*>()) {
             QCOMPARE(a->shortcut(), shortcuts.value(a->objectName()));
             QVERIFY(!a->isCheckable());
