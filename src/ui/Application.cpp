@@ -2,7 +2,7 @@
 
 #include "shell/Startup.h"
 #include "shell/UpdateReminder.h"
-#include "ui/aux/ExitWindow.h"
+#include "ui/dialogs/ExitWindow.h"
 #include "ui/common/WebLinks.h"
 #include "ui/main/MainWindow.h"
 

@@ -5,7 +5,7 @@
 #include "Widgets.h"
 
 #include "ui/Application.h"
-#include "ui/aux/ExitWindow.h"
+#include "ui/dialogs/ExitWindow.h"
 #include "ui/main/MainWindow.h"
 
 #include <QAction>

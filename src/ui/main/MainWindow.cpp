@@ -1,8 +1,8 @@
 #include "ui/main/MainWindow.h"
 
 #include "shell/Text.h"
-#include "ui/aux/AboutWindow.h"
-#include "ui/aux/FindWindow.h"
+#include "ui/dialogs/AboutWindow.h"
+#include "ui/dialogs/FindWindow.h"
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/LinkList.h"

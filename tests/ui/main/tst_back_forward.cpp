@@ -4,7 +4,7 @@
 
 #include "BrowseFixture.h"
 #include "catalogue/Catalogue.h"
-#include "ui/aux/FindWindow.h"
+#include "ui/dialogs/FindWindow.h"
 
 #include <QLineEdit>
 #include <QMenu>

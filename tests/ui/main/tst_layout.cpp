@@ -2,7 +2,7 @@
 
 #include "MainWindowFixture.h"
 #include "catalogue/Catalogue.h"
-#include "ui/aux/AboutWindow.h"
+#include "ui/dialogs/AboutWindow.h"
 #include "ui/common/Colours.h"
 
 #include "QuarvelConfig.h"

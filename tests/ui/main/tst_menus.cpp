@@ -1,7 +1,7 @@
 // The menu bar, the link labels and the About window they lead to.
 
 #include "MainWindowFixture.h"
-#include "ui/aux/AboutWindow.h"
+#include "ui/dialogs/AboutWindow.h"
 
 #include "QuarvelConfig.h"
 

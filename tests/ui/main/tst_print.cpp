@@ -3,7 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "catalogue/Sheet.h"
-#include "ui/aux/FindWindow.h"
+#include "ui/dialogs/FindWindow.h"
 #include "ui/print/SheetDocument.h"
 
 #include "QuarvelConfig.h"

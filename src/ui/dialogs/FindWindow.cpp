@@ -1,4 +1,4 @@
-#include "ui/aux/FindWindow.h"
+#include "ui/dialogs/FindWindow.h"
 
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"

@@ -1,4 +1,4 @@
-#include "ui/aux/Referral.h"
+#include "ui/dialogs/Referral.h"
 
 #include "shell/Text.h"
 

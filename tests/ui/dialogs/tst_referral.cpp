@@ -1,7 +1,7 @@
 // The refer-a-friend rules: the complaint a form earns, or the address that carries it.
 
 #include "shell/Text.h"
-#include "ui/aux/Referral.h"
+#include "ui/dialogs/Referral.h"
 
 #include "QuarvelConfig.h"
 

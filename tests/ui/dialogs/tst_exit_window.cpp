@@ -3,8 +3,8 @@
 #include "FakeServices.h"
 #include "Widgets.h"
 
-#include "ui/aux/ExitWindow.h"
-#include "ui/aux/Referral.h"
+#include "ui/dialogs/ExitWindow.h"
+#include "ui/dialogs/Referral.h"
 #include "ui/common/WebLinks.h"
 
 #include "QuarvelConfig.h"

@@ -3,7 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "catalogue/Catalogue.h"
-#include "ui/aux/FindWindow.h"
+#include "ui/dialogs/FindWindow.h"
 #include "ui/common/Colours.h"
 
 #include <QAction>

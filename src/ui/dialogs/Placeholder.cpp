@@ -1,4 +1,4 @@
-#include "ui/aux/Placeholder.h"
+#include "ui/dialogs/Placeholder.h"
 
 #include "shell/Text.h"
 #include "ui/common/Accessibility.h"

@@ -1,8 +1,8 @@
-#include "ui/aux/ExitWindow.h"
+#include "ui/dialogs/ExitWindow.h"
 
 #include "shell/Text.h"
-#include "ui/aux/Placeholder.h"
-#include "ui/aux/Referral.h"
+#include "ui/dialogs/Placeholder.h"
+#include "ui/dialogs/Referral.h"
 #include "ui/common/Accessibility.h"
 #include "ui/common/Looks.h"
 #include "ui/common/WebLinks.h"

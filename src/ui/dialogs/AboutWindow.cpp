@@ -1,4 +1,4 @@
-#include "ui/aux/AboutWindow.h"
+#include "ui/dialogs/AboutWindow.h"
 
 #include "ui/common/Accessibility.h"
 #include "ui/common/Looks.h"
