@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quarvel and its benchmarks if needed, then prints every speed and memory figure with its
 # budget: the pick chains and memory growth in-process, and start-up against the floor program
-# under a private X server. Exits non-zero when a budget is missed. Not part of the tests.
+# under a private X server. Exits non-zero when a budget is missed. ctest only keeps it running
+# (bench_smoke).
 #   bench/run.sh [start-ups of each program, default 21]
 set -euo pipefail
 cd "$(dirname "$0")/.."
