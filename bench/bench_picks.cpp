@@ -1,8 +1,10 @@
 // Times each pick chain of the main window in-process, over fake operating-system services, and
 // the search behind the Find window alone; checks that long use does not make the process grow.
-// Run by bench/run.sh, never by ctest.
+// Run by bench/run.sh; ctest runs it briefly with small counts (bench_smoke).
+//
+//   bench_picks [--samples N] [--picks N | --no-growth]
 
-#include "FakeServices.h"
+#include "MainWindowFixture.h"
 #include "catalogue/Find.h"
 #include "ui/aux/FindWindow.h"
 #include "ui/main/MainWindow.h"
@@ -29,16 +31,18 @@
 namespace {
 
 using namespace quarvel;
+using catalogue::Table;
 
+// --samples N and --no-growth make a short run, e.g. under callgrind.
 int g_warmUp = 100;
-int g_samples = 1001; // --samples N and --no-growth make a short run, e.g. under callgrind
+int g_samples = 1001;
+int g_cycles = 10000; // --picks N: N Next/Back cycles and N picks for the growth check
+int g_picks = 10000;
 constexpr double kPickBudgetUs = 500.0;
 // A tenth of what a keystroke may cost the Find window with both of its lists.
 constexpr double kFindBudgetUs = 100.0;
 constexpr double kFindWindowBudgetUs = 1000.0;
 constexpr long kGrowthBudgetKiB = 1024;
-constexpr int kCycles = 10000;
-constexpr int kPicks = 10000;
 
 bool g_allPass = true;
 
@@ -76,48 +80,40 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
-struct Driver {
-    testing::FakeServices fakes;
-    std::unique_ptr<ui::MainWindow> window;
-
+// The main window driven by its controls, found through the searches' tables. Choosing an
+// option and pressing Next go straight to the widgets, so that only the program's own work is
+// timed.
+struct Driver : testing::MainWindowFixture {
     Driver() {
-        window = std::make_unique<ui::MainWindow>(fakes.services);
-        window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             fail("the main window was never exposed");
-        m_next = get<QPushButton>("cmdNext");
+        m_next = next();
     }
 
-    // The controls by their names; looked up outside the timed parts.
-    template <typename T> T* get(const char* name) const {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            fail("a control is missing from the main window");
-        return found;
+    // The list of the stones serving what is picked on an ailment's page; none on the crystal's.
+    QListWidget* stoneList(Table table) const {
+        const auto& ailment = search(table).ailment;
+        return ailment ? list(QLatin1String(ailment->stones)) : nullptr;
     }
-
     void toOptions() {
-        if (window->currentPage() == get<QWidget>("picMain"))
+        if (window->currentPage() == optionsPage())
             return;
-        for (QPushButton* back : window->currentPage()->findChildren<QPushButton*>())
-            if (back->objectName().startsWith(QLatin1String("cmdBack"))) {
-                QTest::mouseClick(back, Qt::LeftButton);
+        for (const ui::Search& s : ui::kSearches)
+            if (window->currentPage() == searchPage(s.table)) {
+                clickBack(s.table);
                 return;
             }
-        fail("no Back button on the page in front");
+        fail("the page in front is no search's");
     }
-    void choose(int mode) {
-        window->findChild<QRadioButton*>(QStringLiteral("optSearch%1").arg(mode))->setChecked(true);
-    }
+    void choose(Table table) { option(table)->setChecked(true); }
     // The clicked signal, as the mouse release delivers it; left out are the two repaints that
     // QAbstractButton makes of its own pressed look before the program hears of the click.
-    void next() { m_next->click(); }
-    QPushButton* m_next = nullptr;
-    void open(int mode) {
+    void goNext() { m_next->click(); }
+    void openSearch(Table table) {
         toOptions();
         settle();
-        choose(mode);
-        next();
+        choose(table);
+        goNext();
         settle();
     }
     // What the drop-down does when the user chooses an entry in its list.
@@ -127,6 +123,9 @@ struct Driver {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(item).center());
     }
+
+private:
+    QPushButton* m_next = nullptr;
 };
 
 // Only act is timed; prepare and the repaints after each step are not part of a pick.
@@ -159,34 +158,36 @@ void reportPick(const char* figure, const std::vector<double>& samples,
 }
 
 void timeNext(Driver& d) {
-    const char* const figures[] = {
-        "Next, by crystal (first stone shown)", "Next, by physical disease (first pick)",
-        "Next, by mental illness (first pick)", "Next, by organ (first pick)"};
-    for (int mode = 0; mode < 4; ++mode) {
+    const std::pair<Table, const char*> figures[] = {
+        {Table::Stones, "Next, by crystal (first stone shown)"},
+        {Table::Diseases, "Next, by physical disease (first pick)"},
+        {Table::Illnesses, "Next, by mental illness (first pick)"},
+        {Table::Organs, "Next, by organ (first pick)"}};
+    for (const auto& [table, figure] : figures) {
         const auto samples = timeIt(
             [&](int) {
                 d.toOptions();
-                d.choose(mode);
+                d.choose(table);
             },
-            [&](int) { d.next(); });
-        reportPick(figures[mode], samples);
+            [&](int) { d.goNext(); });
+        reportPick(figure, samples);
     }
 }
 
 void timeStonePick(Driver& d) {
-    d.open(0);
-    QComboBox* combo = d.get<QComboBox>("cboStone");
+    d.openSearch(Table::Stones);
+    QComboBox* combo = d.pickList(Table::Stones);
     const int count = combo->count();
     // Consecutive picks are always different stones, so every one runs the whole chain.
     const auto samples = timeIt([](int) {}, [&](int i) { Driver::pick(combo, (i + 1) % count); });
-    if (d.get<QListWidget>("lstOrgans")->count() == 0)
+    if (d.list(QStringLiteral("lstOrgans"))->count() == 0)
         fail("a stone pick showed no organs");
     reportPick("stone pick in the crystal drop-down", samples);
 }
 
 void timeOrganPick(Driver& d) {
-    d.open(3);
-    QComboBox* combo = d.get<QComboBox>("cboOrgans");
+    d.openSearch(Table::Organs);
+    QComboBox* combo = d.pickList(Table::Organs);
     const int heart = combo->findText(QStringLiteral("Heart"));
     if (heart < 0)
         fail("no Heart among the organs");
@@ -196,14 +197,13 @@ void timeOrganPick(Driver& d) {
             combo->setCurrentIndex(-1);
         },
         [&](int) { Driver::pick(combo, heart); });
-    if (d.get<QListWidget>("lstStone_Organ")->count() != 9)
+    if (d.stoneList(Table::Organs)->count() != 9)
         fail("Heart did not list nine stones");
     reportPick("organ pick, Heart with its nine stones", samples);
 }
 
 void timeListClick(Driver& d) {
-    QListWidget* list =
-        d.get<QListWidget>("lstStone_Organ"); // Heart's nine stones, from the organ pick
+    QListWidget* list = d.stoneList(Table::Organs); // Heart's nine stones, from the organ pick
     const int count = list->count();
     const auto samples = timeIt([&](int i) { list->scrollToItem(list->item((i + 1) % count)); },
                                 [&](int i) { Driver::clickRow(list, (i + 1) % count); });
@@ -234,8 +234,8 @@ void timeFind() {
 
 // A keystroke in the Find window, as it types "insomnia, headaches" again and again: the key
 // event, the search and both lists filled anew. Painting follows untimed, as for the picks.
-void timeFindWindow() {
-    ui::FindWindow find;
+void timeFindWindow(Driver& d) {
+    ui::FindWindow find(d.fakes.services);
     find.show();
     if (!QTest::qWaitForWindowExposed(&find))
         fail("the Find window was never exposed");
@@ -259,7 +259,7 @@ void timeFindWindow() {
 
 void nextBackCycles(Driver& d, int cycles) {
     for (int i = 0; i < cycles; ++i)
-        d.open(i % 4);
+        d.openSearch(ui::kSearches[static_cast<std::size_t>(i) % ui::kSearches.size()].table);
     d.toOptions();
     settle();
 }
@@ -267,29 +267,21 @@ void nextBackCycles(Driver& d, int cycles) {
 // Picks spread over the four pages: every entry of each drop-down in turn, and on the pages of
 // an ailment every other pick is a click in its stone list.
 void picks(Driver& d, int total) {
-    struct Page {
-        int mode;
-        QComboBox* combo;
-        QListWidget* stones;
-    };
-    const Page pages[] = {
-        {0, d.get<QComboBox>("cboStone"), nullptr},
-        {1, d.get<QComboBox>("cboDiseases"), d.get<QListWidget>("lstStone_Disease")},
-        {2, d.get<QComboBox>("cboIllness"), d.get<QListWidget>("lstStone_Illness")},
-        {3, d.get<QComboBox>("cboOrgans"), d.get<QListWidget>("lstStone_Organ")}};
-    const int perPage = total / 4;
-    for (const Page& page : pages) {
-        d.open(page.mode);
+    const int perPage = total / static_cast<int>(ui::kSearches.size());
+    for (const ui::Search& search : ui::kSearches) {
+        QComboBox* combo = d.pickList(search.table);
+        QListWidget* stones = d.stoneList(search.table);
+        d.openSearch(search.table);
         int entry = 0;
         int row = 0;
         for (int i = 0; i < perPage; ++i) {
-            if (page.stones && i % 2 == 1 && page.stones->count() > 0) {
-                row = (row + 1) % page.stones->count();
-                page.stones->scrollToItem(page.stones->item(row));
-                Driver::clickRow(page.stones, row);
+            if (stones && i % 2 == 1 && stones->count() > 0) {
+                row = (row + 1) % stones->count();
+                stones->scrollToItem(stones->item(row));
+                Driver::clickRow(stones, row);
             } else {
-                entry = (entry + 1) % page.combo->count();
-                Driver::pick(page.combo, entry);
+                entry = (entry + 1) % combo->count();
+                Driver::pick(combo, entry);
             }
             settle();
         }
@@ -303,13 +295,27 @@ void measureGrowth(Driver& d) {
     nextBackCycles(d, 200);
     picks(d, 4 * 100);
     const long before = vmRssKiB();
-    nextBackCycles(d, kCycles);
-    picks(d, kPicks);
+    nextBackCycles(d, g_cycles);
+    picks(d, g_picks);
     const long after = vmRssKiB();
     const long growth = after - before;
-    report("resident growth, 10000 Next/Back + 10000 picks",
+    const QByteArray figure = QStringLiteral("resident growth, %1 Next/Back + %2 picks")
+                                  .arg(g_cycles)
+                                  .arg(g_picks)
+                                  .toUtf8();
+    report(figure.constData(),
            QStringLiteral("%1 KiB (%2 -> %3 KiB)").arg(growth).arg(before).arg(after),
            QStringLiteral("< %1 KiB").arg(kGrowthBudgetKiB), growth < kGrowthBudgetKiB);
+}
+
+// The count given after option, at least 1; 0 when the option is not given.
+int countAfter(const QStringList& args, const char* option) {
+    const qsizetype at = args.indexOf(QLatin1String(option));
+    if (at < 0)
+        return 0;
+    if (at + 1 >= args.size())
+        fail("an option lacks its count");
+    return std::max(1, args[at + 1].toInt());
 }
 
 } // namespace
@@ -320,11 +326,12 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_FONTDIR", "/usr/share/fonts/truetype/dejavu");
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (const qsizetype at = args.indexOf(QStringLiteral("--samples"));
-        at > 0 && at + 1 < args.size()) {
-        g_samples = std::max(1, args[at + 1].toInt());
+    if (const int samples = countAfter(args, "--samples"); samples > 0) {
+        g_samples = samples;
         g_warmUp = std::min(g_warmUp, g_samples);
     }
+    if (const int count = countAfter(args, "--picks"); count > 0)
+        g_cycles = g_picks = count;
 
     Driver d;
     timeNext(d);
@@ -332,7 +339,7 @@ int main(int argc, char* argv[]) {
     timeOrganPick(d);
     timeListClick(d);
     timeFind();
-    timeFindWindow();
+    timeFindWindow(d);
     if (!args.contains(QStringLiteral("--no-growth")))
         measureGrowth(d);
     return g_allPass ? EXIT_SUCCESS : EXIT_FAILURE;
