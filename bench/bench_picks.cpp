@@ -6,7 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "catalogue/Find.h"
-#include "ui/aux/FindWindow.h"
+#include "ui/dialogs/FindWindow.h"
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>

@@ -22,7 +22,12 @@ void addMenus(QMainWindow& window) {
     QMenu* edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
     QAction* copy = edit->addAction(QStringLiteral("&Copy"));
     copy->setShortcut(QKeySequence::Copy);
-    for (QAction* action : {print, preview, savePdf, copy})
+    QMenu* go = window.menuBar()->addMenu(QStringLiteral("&Go"));
+    QAction* back = go->addAction(QStringLiteral("&Back"));
+    back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    QAction* forward = go->addAction(QStringLiteral("&Forward"));
+    forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    for (QAction* action : {print, preview, savePdf, copy, back, forward})
         action->setEnabled(false);
 
     QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
