@@ -18,6 +18,11 @@ template <typename List> QStringList texts(const List& list) {
 
 } // namespace
 
+QString constantText(std::u16string_view text) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(text.data()),
+                                static_cast<qsizetype>(text.size()));
+}
+
 QStringList entries(Table table) {
     return texts(tableInfo(table).entries);
 }
@@ -32,6 +37,54 @@ std::optional<std::size_t> position(Table table, QStringView name) {
 
 QString stoneName(Stone stone) {
     return constantText(kStoneNames[stone]);
+}
+
+QString kindName(Table table) {
+    return QLatin1String(tableInfo(table).kindName);
+}
+
+std::u16string_view entryName(Entry entry) {
+    const std::span<const std::u16string_view> entries = tableInfo(entry.table).entries;
+    if (entry.position < 0 || static_cast<std::size_t>(entry.position) >= entries.size())
+        return {};
+    return entries[static_cast<std::size_t>(entry.position)];
+}
+
+QString entryText(Entry entry) {
+    return constantText(entryName(entry));
+}
+
+QString entryLabel(Entry entry) {
+    const std::u16string_view name = entryName(entry);
+    QString label = constantText(name);
+    const auto inTable = [name](const TableInfo& other) { return position(other.table, name); };
+    for (const TableInfo& other : kTables)
+        if (!name.empty() && other.table != entry.table && inTable(other))
+            return label + QStringLiteral(" (") + kindName(entry.table) + QLatin1Char(')');
+    return label;
+}
+
+std::optional<Entry> entryNamed(QStringView name) {
+    const auto at = [](Table table, QStringView text) -> std::optional<Entry> {
+        if (const std::optional<std::size_t> found = position(table, text))
+            return Entry{table, static_cast<int>(*found)};
+        return std::nullopt;
+    };
+    for (const TableInfo& info : kTables)
+        if (const auto entry = at(info.table, name))
+            return entry;
+    for (const TableInfo& info : kTables) {
+        const QString kind = QStringLiteral(" (") + kindName(info.table) + u')';
+        if (name.endsWith(kind))
+            if (const auto entry = at(info.table, name.chopped(kind.size())))
+                return entry;
+    }
+    return std::nullopt;
+}
+
+QString stonesHeading(Table table) {
+    return table == Table::Organs ? QStringLiteral("Related Crystal(s)")
+                                  : QStringLiteral("Crystal(s) that can be used as Remedy");
 }
 
 std::optional<Profile> stoneProfile(QStringView name) {

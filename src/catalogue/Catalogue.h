@@ -50,6 +50,36 @@ constexpr const TableInfo& tableInfo(Table table) {
     return kTables[static_cast<std::size_t>(table)];
 }
 
+// A stone, disease, condition or organ, by its position in its table.
+struct Entry {
+    Table table = Table::Stones;
+    int position = 0;
+    friend constexpr bool operator==(Entry, Entry) = default;
+};
+
+// What the program shows of an entry, and where: each text is made here and nowhere else.
+
+// "Crystal", "Physical disease", "Mental illness" or "Organ / body part".
+QString kindName(Table table);
+// The entry's text in its table; empty for a position outside the table.
+std::u16string_view entryName(Entry entry);
+QString entryText(Entry entry);
+// The entry's text, followed by its kind in brackets when the same text stands in two tables, as
+// "Stress (Physical disease)" and "Stress (Mental illness)" do; any other entry's plain text.
+// For lists that mix kinds without showing them, such as a stone's entries.
+QString entryLabel(Entry entry);
+// The stone or entry named exactly so. A text in two tables is taken from the first in Table
+// order, unless it carries its kind in brackets as entryLabel() writes it: "Stress (Mental
+// illness)". Nothing for any other text.
+std::optional<Entry> entryNamed(QStringView name);
+
+// The headings over a stone's three lists (diseases, mental conditions, organs), and over the
+// stones that serve an entry of table.
+inline constexpr std::array<const char*, 3> kStoneListHeadings = {
+    "Remedy for Physical Disease(s)", "Remedy for Mental Illness(es)",
+    "Remedy for Organ(s) / Body Part(s)"};
+QString stonesHeading(Table table);
+
 // Every entry of a table, in table order. Entries are matched letter for letter, misspellings and
 // all, and two tables may hold the same text ("Stress").
 QStringList entries(Table table);
@@ -86,9 +116,6 @@ QImage stonePrintPicture(Stone stone);
 QPixmap loadPicture(const QString& file);
 
 // The text of a constant as a QString that shares the constant's storage.
-inline QString constantText(std::u16string_view text) {
-    return QString::fromRawData(reinterpret_cast<const QChar*>(text.data()),
-                                static_cast<qsizetype>(text.size()));
-}
+QString constantText(std::u16string_view text);
 
 } // namespace quarvel::catalogue

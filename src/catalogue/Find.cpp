@@ -71,7 +71,6 @@ struct FoldedEntry {
 struct FoldedCatalogue {
     std::vector<FoldedEntry> entries; // in result order: by table, then as the drop-downs sort
     std::size_t longest = 0;
-    std::bitset<kEntryCount> nameInTwoTables;
 };
 
 FoldedCatalogue buildFoldedCatalogue() {
@@ -103,10 +102,6 @@ FoldedCatalogue buildFoldedCatalogue() {
             catalogue.entries.push_back(std::move(folded));
         }
     }
-    for (const FoldedEntry& a : catalogue.entries)
-        for (const FoldedEntry& b : catalogue.entries)
-            if (a.entry.table != b.entry.table && entryName(a.entry) == entryName(b.entry))
-                catalogue.nameInTwoTables.set(a.index);
     return catalogue;
 }
 
@@ -196,25 +191,6 @@ std::vector<RankedStone> rankStones(const std::vector<TermMatch>& terms) {
 
 } // namespace
 
-QString kindName(Table table) {
-    return QLatin1String(tableInfo(table).kindName);
-}
-
-std::u16string_view entryName(Entry entry) {
-    const std::span<const std::u16string_view> entries = tableInfo(entry.table).entries;
-    if (entry.position < 0 || static_cast<std::size_t>(entry.position) >= entries.size())
-        return {};
-    return entries[static_cast<std::size_t>(entry.position)];
-}
-
-QString entryLabel(Entry entry) {
-    const std::u16string_view name = entryName(entry);
-    QString label = QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
-    if (!name.empty() && foldedCatalogue().nameInTwoTables[indexOf(entry)])
-        label += QStringLiteral(" (") + kindName(entry.table) + QLatin1Char(')');
-    return label;
-}
-
 QString foldForFind(QStringView text) {
     QString folded;
     fold(text, [&folded](char32_t c, bool) { folded += QString::fromUcs4(&c, 1); });
@@ -252,18 +228,89 @@ FindResult findInCatalogue(QStringView query) {
     return result;
 }
 
+QString servedEntries(const RankedStone& stone) {
+    QStringList labels;
+    for (const Entry entry : stone.entries)
+        labels << entryLabel(entry);
+    return labels.join(QStringLiteral("; "));
+}
+
 QStringList findLines(QStringView query) {
     QStringList lines;
-    for (const RankedStone& stone : findInCatalogue(query).stones) {
-        QStringList labels;
-        for (const Entry entry : stone.entries)
-            labels << entryLabel(entry);
-        const std::u16string_view name = kStoneNames[stone.stone];
-        lines << QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())) +
-                     QLatin1Char('\t') + QString::number(stone.termsServed) + QLatin1Char('\t') +
-                     labels.join(QStringLiteral("; "));
-    }
+    for (const RankedStone& stone : findInCatalogue(query).stones)
+        lines << stoneName(stone.stone) + u'\t' + QString::number(stone.termsServed) + u'\t' +
+                     servedEntries(stone);
     return lines;
+}
+
+namespace {
+
+QString quoted(const QString& text) {
+    return u'"' + text + u'"';
+}
+
+QString counted(std::size_t count, QLatin1String one, QLatin1String many) {
+    return count == 1 ? QStringLiteral("1 ") + one : QStringLiteral("%1 %2").arg(count).arg(many);
+}
+
+} // namespace
+
+QString termHeading(const TermMatch& term) {
+    return quoted(term.text) + (term.bySlip ? QStringLiteral(", one slip away") : QString());
+}
+
+QString entryCount(std::size_t count) {
+    return counted(count, QLatin1String("entry"), QLatin1String("entries"));
+}
+
+QString termCount(std::size_t count) {
+    return counted(count, QLatin1String("term"), QLatin1String("terms"));
+}
+
+QString stoneCount(std::size_t count) {
+    return counted(count, QLatin1String("stone"), QLatin1String("stones"));
+}
+
+QString findNote(const FindResult& result) {
+    QStringList notes;
+    for (const TermMatch& term : result.terms) {
+        if (term.bySlip)
+            notes << QStringLiteral("Nothing starts with %1; the entries shown for it are one "
+                                    "typing slip away.")
+                         .arg(quoted(term.text));
+        else if (term.entries.empty())
+            notes << QStringLiteral("Nothing matches %1.").arg(quoted(term.text));
+    }
+    return notes.join(u' ');
+}
+
+QString foundSummary(const FindResult& result) {
+    if (result.terms.empty())
+        return {};
+    std::size_t entries = 0;
+    for (const TermMatch& term : result.terms)
+        entries += term.entries.size();
+    if (entries == 0 && result.stones.empty())
+        return QStringLiteral("Nothing found");
+    return entryCount(entries) + QStringLiteral(" and ") + stoneCount(result.stones.size()) +
+           QStringLiteral(" found");
+}
+
+FoundTexts foundTexts(const FindResult& result) {
+    FoundTexts texts{findNote(result), foundSummary(result), {}, {}};
+    for (const RankedStone& stone : result.stones) {
+        const Entry crystal{Table::Stones, static_cast<int>(stone.stone)};
+        texts.ranking.push_back({crystal, entryText(crystal),
+                                 termCount(static_cast<std::size_t>(stone.termsServed)),
+                                 servedEntries(stone)});
+    }
+    for (const TermMatch& term : result.terms) {
+        FoundTerm found{termHeading(term), entryCount(term.entries.size()), {}};
+        for (const Entry entry : term.entries)
+            found.entries.push_back({entry, entryText(entry), kindName(entry.table)});
+        texts.terms.push_back(std::move(found));
+    }
+    return texts;
 }
 
 } // namespace quarvel::catalogue

@@ -32,26 +32,7 @@
 
 namespace quarvel::catalogue {
 
-// A stone, disease, condition or organ, by its position in its table. Found entries are grouped
-// by table, in Table order.
-struct Entry {
-    Table table = Table::Stones;
-    int position = 0;
-    friend constexpr bool operator==(Entry, Entry) = default;
-};
-
 inline constexpr int kMinSlipLength = 5;
-
-// "Crystal", "Physical disease", "Mental illness" or "Organ / body part".
-QString kindName(Table table);
-
-// The entry's text in its table; empty for a position outside the table.
-std::u16string_view entryName(Entry entry);
-
-// The entry's text, followed by its kind in brackets when the same text stands in two tables, as
-// "Stress (Physical disease)" and "Stress (Mental illness)" do; any other entry's plain text.
-// For lists that mix kinds without showing them, such as a stone's entries.
-QString entryLabel(Entry entry);
 
 struct TermMatch {
     QString text;        // as typed, without surrounding blanks
@@ -80,9 +61,54 @@ struct FindResult {
 // that, for a window that wants its first keystroke as quick as the others.
 FindResult findInCatalogue(QStringView query);
 
+// The entries a ranked stone serves, their labels (entryLabel) joined by "; ".
+QString servedEntries(const RankedStone& stone);
+
 // The ranked stones of a query, one line each: name, a tab, the number of terms served, a tab,
-// and the entries' labels (entryLabel) joined by "; ". No stone served, no lines.
+// and servedEntries(). No stone served, no lines.
 QStringList findLines(QStringView query);
+
+// What the Find window shows for a search, and what the sheet of the search prints: every text,
+// in the order shown. Found entries are grouped by table, in Table order.
+struct FoundEntry {
+    Entry entry;
+    QString name;
+    QString kind; // kindName()
+};
+struct FoundTerm {
+    QString heading; // termHeading()
+    QString count;   // entryCount()
+    std::vector<FoundEntry> entries;
+};
+struct FoundStone {
+    Entry stone;
+    QString name;
+    QString terms;  // termCount(): "2 terms"
+    QString serves; // servedEntries()
+};
+struct FoundTexts {
+    QString note;    // findNote(); may be empty
+    QString summary; // foundSummary(), for readers
+    std::vector<FoundStone> ranking;
+    std::vector<FoundTerm> terms;
+};
+FoundTexts foundTexts(const FindResult& result);
+
+// The headings of the Find window's two lists.
+inline constexpr const char* kRankingHeading = "Stones that serve them, best first";
+inline constexpr const char* kEntriesHeading = "Entries";
+
+// The term as typed, quoted, and whether it was found by a slip: "\"insomina\", one slip away".
+QString termHeading(const TermMatch& term);
+// "1 entry", "2 entries": a bare number in a row is read out as just that number.
+QString entryCount(std::size_t count);
+QString termCount(std::size_t count);
+QString stoneCount(std::size_t count);
+// The terms found by a slip and the terms that found nothing, in sentences; empty when none.
+QString findNote(const FindResult& result);
+// What typing found, in a few words: "4 entries and 3 stones found", "Nothing found"; empty for
+// an empty query.
+QString foundSummary(const FindResult& result);
 
 // The folded form a term and an entry are compared in.
 QString foldForFind(QStringView text);

@@ -4,10 +4,6 @@ namespace quarvel::catalogue {
 
 namespace {
 
-// The order of the searches, in which a name that stands in two tables is looked for.
-constexpr std::array<Table, 4> kSearchOrder = {Table::Stones, Table::Diseases, Table::Illnesses,
-                                               Table::Organs};
-
 std::optional<StoneSheet> stoneContent(QStringView name) {
     std::optional<Profile> profile = stoneProfile(name);
     if (!profile)
@@ -23,19 +19,12 @@ std::optional<StoneSheet> stoneContent(QStringView name) {
     return sheet;
 }
 
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-QString nameOf(Entry entry) {
-    return constantText(entryName(entry));
-}
-
 } // namespace
 
-QString stonesHeading(Table table) {
-    return table == Table::Organs ? QStringLiteral("Related Crystal(s)")
-                                  : QStringLiteral("Crystal(s) that can be used as Remedy");
+const StoneSheet* shownStone(const Sheet& sheet) {
+    if (const auto* ailment = std::get_if<AilmentSheet>(&sheet.content))
+        return ailment->stone ? &*ailment->stone : nullptr;
+    return std::get_if<StoneSheet>(&sheet.content);
 }
 
 QString disclaimer() {
@@ -58,7 +47,7 @@ std::optional<Sheet> ailmentSheet(Table table, QStringView entry, QStringView se
     if (!at)
         return std::nullopt;
     AilmentSheet sheet;
-    sheet.name = nameOf({table, static_cast<int>(*at)});
+    sheet.name = entryText({table, static_cast<int>(*at)});
     sheet.kind = kindName(table);
     sheet.stones = {stonesHeading(table), stonesServing(table, entry)};
     if (sheet.stones.items.contains(selectedStone))
@@ -67,82 +56,29 @@ std::optional<Sheet> ailmentSheet(Table table, QStringView entry, QStringView se
     return Sheet{std::move(title), std::move(sheet)};
 }
 
-QString termHeading(const TermMatch& term) {
-    return quoted(term.text) + (term.bySlip ? QStringLiteral(", one slip away") : QString());
-}
-
-namespace {
-
-QString counted(std::size_t count, QLatin1String one, QLatin1String many) {
-    return count == 1 ? QStringLiteral("1 ") + one : QStringLiteral("%1 %2").arg(count).arg(many);
-}
-
-} // namespace
-
-QString entryCount(std::size_t count) {
-    return counted(count, QLatin1String("entry"), QLatin1String("entries"));
-}
-
-QString termCount(std::size_t count) {
-    return counted(count, QLatin1String("term"), QLatin1String("terms"));
-}
-
-QString stoneCount(std::size_t count) {
-    return counted(count, QLatin1String("stone"), QLatin1String("stones"));
-}
-
-QString findNote(const FindResult& result) {
-    QStringList notes;
-    for (const TermMatch& term : result.terms) {
-        if (term.bySlip)
-            notes << QStringLiteral("Nothing starts with %1; the entries shown for it are one "
-                                    "typing slip away.")
-                         .arg(quoted(term.text));
-        else if (term.entries.empty())
-            notes << QStringLiteral("Nothing matches %1.").arg(quoted(term.text));
-    }
-    return notes.join(QLatin1Char(' '));
-}
-
 Sheet findSheet(QStringView query) {
     const FindResult result = findInCatalogue(query);
-    FindSheet sheet;
-    sheet.query = query.toString();
-    sheet.note = findNote(result);
-    for (const RankedStone& stone : result.stones) {
-        QStringList serves;
-        for (const Entry entry : stone.entries)
-            serves << entryLabel(entry);
-        sheet.ranking.push_back({stoneName(stone.stone),
-                                 termCount(static_cast<std::size_t>(stone.termsServed)),
-                                 serves.join(QStringLiteral("; "))});
-    }
-    for (const TermMatch& term : result.terms) {
-        FindSheet::Term terms{termHeading(term), entryCount(term.entries.size()), {}};
-        for (const Entry entry : term.entries)
-            terms.entries.push_back({nameOf(entry), kindName(entry.table)});
-        sheet.terms.push_back(std::move(terms));
-    }
-    return Sheet{QStringLiteral("Find"), std::move(sheet)};
+    return Sheet{QStringLiteral("Find"), FindSheet{query.toString(), foundTexts(result)}};
+}
+
+std::optional<Sheet> requestedSheet(QStringView text, bool search) {
+    if (!search)
+        return namedSheet(text);
+    const FindResult result = findInCatalogue(text);
+    if (result.stones.empty())
+        return std::nullopt;
+    return Sheet{QStringLiteral("Find"), FindSheet{text.toString(), foundTexts(result)}};
 }
 
 std::optional<Sheet> namedSheet(QStringView name) {
-    const auto sheetOf = [](Table table, QStringView entry) {
-        if (table == Table::Stones)
-            return stoneSheet(entry);
-        const QStringList stones = stonesServing(table, entry);
-        return ailmentSheet(table, entry, stones.isEmpty() ? QStringView() : stones.first());
-    };
-    for (const Table table : kSearchOrder)
-        if (position(table, name))
-            return sheetOf(table, name);
-    // "Stress (Mental illness)": the kind named picks the table.
-    for (const Table table : kSearchOrder) {
-        const QString suffix = QStringLiteral(" (") + kindName(table) + QLatin1Char(')');
-        if (name.endsWith(suffix) && position(table, name.chopped(suffix.size())))
-            return sheetOf(table, name.chopped(suffix.size()));
-    }
-    return std::nullopt;
+    const std::optional<Entry> entry = entryNamed(name);
+    if (!entry)
+        return std::nullopt;
+    const QString text = entryText(*entry);
+    if (entry->table == Table::Stones)
+        return stoneSheet(text);
+    const QStringList stones = stonesServing(entry->table, text);
+    return ailmentSheet(entry->table, text, stones.isEmpty() ? QString() : stones.first());
 }
 
 } // namespace quarvel::catalogue

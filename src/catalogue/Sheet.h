@@ -40,22 +40,10 @@ struct AilmentSheet {
     std::optional<StoneSheet> stone;
 };
 
-// A search of the Find window: what was typed, the ranking and the entries found for each term.
+// A search of the Find window: what was typed, and what the window shows for it.
 struct FindSheet {
-    struct RankedStone {
-        QString name;
-        QString terms; // how many of the terms it serves: "2 terms"
-        QString serves;
-    };
-    struct Term {
-        QString heading;                             // the term as typed, quoted
-        QString count;                               // "3 entries"
-        std::vector<std::array<QString, 2>> entries; // the entry and its kind
-    };
     QString query;
-    QString note; // terms found by a slip, terms that found nothing; may be empty
-    std::vector<RankedStone> ranking;
-    std::vector<Term> terms;
+    FoundTexts found;
 };
 
 struct Sheet {
@@ -63,14 +51,8 @@ struct Sheet {
     std::variant<StoneSheet, AilmentSheet, FindSheet> content;
 };
 
-// The headings the window shows over the lists of a stone and over the stones of an ailment.
-inline constexpr std::array<const char*, 3> kStoneListHeadings = {
-    "Remedy for Physical Disease(s)", "Remedy for Mental Illness(es)",
-    "Remedy for Organ(s) / Body Part(s)"};
-QString stonesHeading(Table table);
-// The headings of the Find window's two lists.
-inline constexpr const char* kRankingHeading = "Stones that serve them, best first";
-inline constexpr const char* kEntriesHeading = "Entries";
+// The stone a sheet shows in full: its own, or the one selected among an ailment's stones.
+const StoneSheet* shownStone(const Sheet& sheet);
 
 // The program's own disclaimer, the sentence every sheet ends with.
 QString disclaimer();
@@ -89,12 +71,8 @@ Sheet findSheet(QStringView query);
 // in brackets as entryLabel() writes it: "Stress (Mental illness)".
 std::optional<Sheet> namedSheet(QStringView name);
 
-// The Find window's words for what a search found.
-QString termHeading(const TermMatch& term);
-// "1 entry", "2 entries": a bare number in a row is read out as just that number.
-QString entryCount(std::size_t count);
-QString termCount(std::size_t count);
-QString stoneCount(std::size_t count);
-QString findNote(const FindResult& result);
+// The sheet that --pdf writes: of the search text (nothing when no stone serves it), or of the
+// stone or entry it names, as namedSheet() takes it.
+std::optional<Sheet> requestedSheet(QStringView text, bool search);
 
 } // namespace quarvel::catalogue

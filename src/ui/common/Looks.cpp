@@ -6,7 +6,9 @@
 
 #include "QuarvelConfig.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
@@ -106,6 +108,11 @@ void dressFixedWindow(QWidget* window, QLabel* icon, QLabel* title) {
     window->setWindowIcon(programIcon());
     icon->setPixmap(programIcon().pixmap(32, 32));
     title->setText(config::windowTitle());
+}
+
+void centreOnScreen(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 } // namespace quarvel::ui

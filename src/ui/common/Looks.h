@@ -22,4 +22,7 @@ void applyLooks(QWidget* form);
 // icon in its caption, and the same title and a 32-pixel icon in its own title and icon labels.
 void dressFixedWindow(QWidget* window, QLabel* icon, QLabel* title);
 
+// Puts the window in the middle of the primary screen's work area.
+void centreOnScreen(QWidget* window);
+
 } // namespace quarvel::ui

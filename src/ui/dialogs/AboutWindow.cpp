@@ -6,9 +6,6 @@
 
 #include "ui_AboutWindow.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace quarvel::ui {
 
 AboutWindow::AboutWindow(platform::Services& services, QWidget* parent)
@@ -37,8 +34,7 @@ AboutWindow::AboutWindow(platform::Services& services, QWidget* parent)
 AboutWindow::~AboutWindow() = default;
 
 void AboutWindow::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     m_ui->cmdOK->setFocus();
     QDialog::showEvent(event);
 }

@@ -1,19 +1,17 @@
 #include "ui/dialogs/ExitWindow.h"
 
 #include "shell/Text.h"
-#include "ui/dialogs/Placeholder.h"
-#include "ui/dialogs/Referral.h"
 #include "ui/common/Accessibility.h"
 #include "ui/common/Looks.h"
 #include "ui/common/WebLinks.h"
+#include "ui/dialogs/Placeholder.h"
+#include "ui/dialogs/Referral.h"
 
 #include "QuarvelConfig.h"
 #include "ui_ExitWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -146,8 +144,7 @@ void ExitWindow::drawSupportMessage() {
 void ExitWindow::showEvent(QShowEvent* event) {
     if (!m_placed) {
         m_placed = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+        centreOnScreen(this);
     }
     QWidget::showEvent(event);
 }

@@ -31,24 +31,6 @@ std::optional<Entry> unpacked(const QVariant& data) {
     return Entry{static_cast<Table>(value >> 16), value & 0xffff};
 }
 
-QString nameOf(Entry entry) {
-    const std::u16string_view name = catalogue::entryName(entry);
-    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-// What typing found, for readers: the lists themselves change out of their sight.
-QString foundSummary(const catalogue::FindResult& result) {
-    if (result.terms.empty())
-        return {};
-    std::size_t entries = 0;
-    for (const catalogue::TermMatch& term : result.terms)
-        entries += term.entries.size();
-    if (entries == 0 && result.stones.empty())
-        return QStringLiteral("Nothing found");
-    return catalogue::entryCount(entries) + QStringLiteral(" and ") +
-           catalogue::stoneCount(result.stones.size()) + QStringLiteral(" found");
-}
-
 } // namespace
 
 FindWindow::FindWindow(platform::Services& services, QWidget* parent)
@@ -56,13 +38,30 @@ FindWindow::FindWindow(platform::Services& services, QWidget* parent)
     , m_ui(std::make_unique<Ui::FindWindow>()) {
     installAccessibleInterfaces();
     m_ui->setupUi(this);
+    // The same headings as the sheet of a search.
+    m_ui->lblEntries->setText(u'&' + QLatin1String(catalogue::kEntriesHeading));
+    m_ui->lstEntries->setAccessibleName(QLatin1String(catalogue::kEntriesHeading));
+    m_ui->lblStones->setText(u'&' + QLatin1String(catalogue::kRankingHeading));
     // What was found is told to readers through the note under the field.
     setAccessibleRole(m_ui->lblNote, QAccessible::Notification);
     applyLooks(this);
     setWindowTitle(QLatin1String("Find - ") + config::windowTitle());
     setWindowIcon(programIcon());
-    // Fixed columns: sizing them to their contents on every keystroke would cost more than the
-    // search itself.
+    fixColumns();
+
+    connect(m_ui->txtFind, &QLineEdit::textChanged, this, &FindWindow::findAsTyped);
+    for (QTreeWidget* list : {m_ui->lstEntries, m_ui->lstStones})
+        connect(list, &QTreeWidget::itemActivated, this,
+                [this](const QTreeWidgetItem* item) { choose(item); });
+    connect(m_ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    addSheetCommands(services);
+    m_ui->txtFind->installEventFilter(this);
+    findAsTyped();
+}
+
+// Fixed columns: sizing them to their contents on every keystroke would cost more than the search
+// itself.
+void FindWindow::fixColumns() {
     QHeaderView* entries = m_ui->lstEntries->header();
     entries->setStretchLastSection(false);
     entries->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -73,13 +72,9 @@ FindWindow::FindWindow(platform::Services& services, QWidget* parent)
     stones->setSectionResizeMode(1, QHeaderView::Fixed);
     stones->resizeSection(0, 130);
     stones->resizeSection(1, 70);
+}
 
-    connect(m_ui->txtFind, &QLineEdit::textChanged, this, &FindWindow::findAsTyped);
-    for (QTreeWidget* list : {m_ui->lstEntries, m_ui->lstStones})
-        connect(list, &QTreeWidget::itemActivated, this,
-                [this](const QTreeWidgetItem* item) { choose(item); });
-    connect(m_ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);
-
+void FindWindow::addSheetCommands(platform::Services& services) {
     m_sheets = new SheetCommands(services, this, [this] {
         return std::optional(catalogue::findSheet(m_ui->txtFind->text()));
     });
@@ -93,42 +88,37 @@ FindWindow::FindWindow(platform::Services& services, QWidget* parent)
     connect(m_ui->cmdPrint, &QPushButton::clicked, m_sheets, &SheetCommands::printSheet);
     connect(m_ui->cmdPreview, &QPushButton::clicked, m_sheets, &SheetCommands::previewSheet);
     connect(m_ui->cmdSavePdf, &QPushButton::clicked, m_sheets, &SheetCommands::saveSheet);
-    m_ui->txtFind->installEventFilter(this);
-    findAsTyped();
 }
 
 FindWindow::~FindWindow() = default;
 
 void FindWindow::findAsTyped() {
-    const catalogue::FindResult result = catalogue::findInCatalogue(m_ui->txtFind->text());
-    showTerms(result);
-    showStones(result);
-    const QString note = catalogue::findNote(result);
-    m_ui->lblNote->setText(note);
+    const catalogue::FoundTexts found =
+        catalogue::foundTexts(catalogue::findInCatalogue(m_ui->txtFind->text()));
+    showTerms(found.terms);
+    showStones(found.ranking);
+    m_ui->lblNote->setText(found.note);
     // Readers speak a notification as it shows; Qt 6.4 has no announcement of its own, and a
     // change of the field's description reaches them without its text.
-    const QString found = foundSummary(result);
-    m_ui->lblNote->setAccessibleName(found);
-    m_ui->lblNote->setAccessibleDescription(note);
-    if (!found.isEmpty() && QAccessible::isActive()) {
+    m_ui->lblNote->setAccessibleName(found.summary);
+    m_ui->lblNote->setAccessibleDescription(found.note);
+    if (!found.summary.isEmpty() && QAccessible::isActive()) {
         QAccessibleEvent shown(m_ui->lblNote, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
 }
 
-void FindWindow::showTerms(const catalogue::FindResult& result) {
+void FindWindow::showTerms(const std::vector<catalogue::FoundTerm>& terms) {
     QTreeWidget* list = m_ui->lstEntries;
     list->setUpdatesEnabled(false);
     list->clear();
     QList<QTreeWidgetItem*> groups;
-    groups.reserve(static_cast<qsizetype>(result.terms.size()));
-    for (const catalogue::TermMatch& term : result.terms) {
-        auto* group = new QTreeWidgetItem(
-            {catalogue::termHeading(term), catalogue::entryCount(term.entries.size())});
-        for (const Entry entry : term.entries) {
-            auto* item =
-                new QTreeWidgetItem(group, {nameOf(entry), catalogue::kindName(entry.table)});
-            item->setData(0, kEntryRole, packed(entry));
+    groups.reserve(static_cast<qsizetype>(terms.size()));
+    for (const catalogue::FoundTerm& term : terms) {
+        auto* group = new QTreeWidgetItem({term.heading, term.count});
+        for (const catalogue::FoundEntry& entry : term.entries) {
+            auto* item = new QTreeWidgetItem(group, {entry.name, entry.kind});
+            item->setData(0, kEntryRole, packed(entry.entry));
         }
         groups << group;
     }
@@ -139,22 +129,16 @@ void FindWindow::showTerms(const catalogue::FindResult& result) {
     list->setUpdatesEnabled(true);
 }
 
-void FindWindow::showStones(const catalogue::FindResult& result) {
+void FindWindow::showStones(const std::vector<catalogue::FoundStone>& ranking) {
     QTreeWidget* list = m_ui->lstStones;
     list->setUpdatesEnabled(false);
     list->clear();
     QList<QTreeWidgetItem*> rows;
-    rows.reserve(static_cast<qsizetype>(result.stones.size()));
-    for (const catalogue::RankedStone& stone : result.stones) {
-        QStringList serves;
-        for (const Entry entry : stone.entries)
-            serves << catalogue::entryLabel(entry);
-        const Entry crystal{Table::Stones, static_cast<int>(stone.stone)};
-        auto* row = new QTreeWidgetItem(
-            {nameOf(crystal), catalogue::termCount(static_cast<std::size_t>(stone.termsServed)),
-             serves.join(QStringLiteral("; "))});
-        row->setData(0, kEntryRole, packed(crystal));
-        row->setToolTip(2, row->text(2));
+    rows.reserve(static_cast<qsizetype>(ranking.size()));
+    for (const catalogue::FoundStone& stone : ranking) {
+        auto* row = new QTreeWidgetItem({stone.name, stone.terms, stone.serves});
+        row->setData(0, kEntryRole, packed(stone.stone));
+        row->setToolTip(2, stone.serves);
         rows << row;
     }
     list->addTopLevelItems(rows);

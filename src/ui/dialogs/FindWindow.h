@@ -36,10 +36,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void fixColumns();
+    void addSheetCommands(platform::Services& services);
     void findAsTyped();
     void choose(const QTreeWidgetItem* item);
-    void showTerms(const catalogue::FindResult& result);
-    void showStones(const catalogue::FindResult& result);
+    void showTerms(const std::vector<catalogue::FoundTerm>& terms);
+    void showStones(const std::vector<catalogue::FoundStone>& ranking);
 
     std::unique_ptr<Ui::FindWindow> m_ui;
     SheetCommands* m_sheets = nullptr;

@@ -30,7 +30,7 @@ void AilmentPage::setSearch(const Search& search) {
     m_search = &search;
     const AilmentControls& controls = *search.ailment;
     const QString pickHeading = QLatin1String(search.pickHeading);
-    const QString stonesHeading = QLatin1String(controls.stonesHeading);
+    const QString stonesHeading = catalogue::stonesHeading(search.table);
     setObjectName(QLatin1String(search.page));
     setAccessibleName(pickHeading);
     m_ui->lblPickHeading->setText(pickHeading);

@@ -48,13 +48,8 @@ std::optional<Entry> entryMeant(Table table, const QString& name) {
     return std::nullopt;
 }
 
-QString entryText(Entry entry) {
-    const std::u16string_view name = catalogue::entryName(entry);
-    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 QString followHint(Entry entry) {
-    const QString name = entryText(entry);
+    const QString name = catalogue::entryText(entry);
     if (entry.table == Table::Stones)
         return QStringLiteral("Double-click or press Enter to see what %1 helps").arg(name);
     return QStringLiteral("Double-click or press Enter to see the stones for %1").arg(name);

@@ -19,9 +19,6 @@ class LinkList;
 // Nothing when there is none.
 std::optional<catalogue::Entry> entryMeant(catalogue::Table table, const QString& name);
 
-// The entry's text as its table spells it; empty for a position outside the table.
-QString entryText(catalogue::Entry entry);
-
 // What a row that leads to the entry tells the user: "Double-click or press Enter to see the
 // stones for Insomnia", or for a stone "... to see what Amethyst helps".
 QString followHint(catalogue::Entry entry);

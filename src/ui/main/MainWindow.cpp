@@ -1,13 +1,13 @@
 #include "ui/main/MainWindow.h"
 
 #include "shell/Text.h"
-#include "ui/dialogs/AboutWindow.h"
-#include "ui/dialogs/FindWindow.h"
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/LinkList.h"
 #include "ui/common/Looks.h"
 #include "ui/common/WebLinks.h"
+#include "ui/dialogs/AboutWindow.h"
+#include "ui/dialogs/FindWindow.h"
 #include "ui/main/AilmentPage.h"
 #include "ui/main/GoCommands.h"
 #include "ui/main/Panes.h"
@@ -251,7 +251,7 @@ void MainWindow::openEntry(catalogue::Entry entry) {
     m_ui->picMain->choose(search);
     showChosenSearch();
     SortedComboBox* pick = m_searchPages[search].pickList;
-    const int index = pick->findText(catalogue::constantText(catalogue::entryName(entry)));
+    const int index = pick->findText(catalogue::entryText(entry));
     if (index > 0) // the first entry is the one Next has picked already
         pick->setCurrentIndex(index);
 }

@@ -7,9 +7,9 @@
 
 namespace quarvel::ui {
 
-// The controls of an ailment page that show the stones serving the entry picked.
+// The controls of an ailment page that show the stones serving the entry picked; their heading is
+// catalogue::stonesHeading(), as on the sheet.
 struct AilmentControls {
-    const char* stonesHeading;
     const char* stones;
     const char* picture;
     const char* description;
@@ -33,16 +33,13 @@ inline constexpr std::array<Search, 4> kSearches = {{
      "cboStone", std::nullopt},
     {"Search By Physical Disease", catalogue::Table::Diseases, "picSearchByDisease",
      "Select A Disease", "cboDiseases",
-     AilmentControls{"Crystal(s) that can be used as Remedy", "lstStone_Disease",
-                     "imgStone_Disease", "lblDisease", "cmdBack3"}},
+     AilmentControls{"lstStone_Disease", "imgStone_Disease", "lblDisease", "cmdBack3"}},
     {"Search By Mental Illness", catalogue::Table::Illnesses, "picSearchByIllness",
      "Select A Mental Illness", "cboIllness",
-     AilmentControls{"Crystal(s) that can be used as Remedy", "lstStone_Illness",
-                     "imgStone_Illness", "lblIllness", "cmdBack2"}},
+     AilmentControls{"lstStone_Illness", "imgStone_Illness", "lblIllness", "cmdBack2"}},
     {"Search By Organ / Body Part", catalogue::Table::Organs, "picSearchByOrgan",
      "Select An Organ / Body Part", "cboOrgans",
-     AilmentControls{"Related Crystal(s)", "lstStone_Organ", "imgStone_Organ", "lblOrgans",
-                     "cmdBack1"}},
+     AilmentControls{"lstStone_Organ", "imgStone_Organ", "lblOrgans", "cmdBack1"}},
 }};
 // clang-format on
 

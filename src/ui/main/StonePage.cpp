@@ -13,6 +13,15 @@ StonePage::StonePage(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::StonePage>()) {
     m_ui->setupUi(this);
+    // The same headings as the sheet of a stone.
+    const std::array<QLabel*, 3> headings = {m_ui->lblRemedyDiseases, m_ui->lblRemedyIllness,
+                                             m_ui->lblRemedyOrgans};
+    const QList<LinkList*> lists = resultLists();
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        const QString heading = QLatin1String(catalogue::kStoneListHeadings[i]);
+        headings[i]->setText(heading);
+        lists[static_cast<qsizetype>(i)]->setAccessibleName(heading);
+    }
     connect(m_ui->cboStone, &QComboBox::currentIndexChanged, this,
             [this] { Q_EMIT stonePicked(shell::trimBlanks(m_ui->cboStone->currentText())); });
     // The stone's own lists are for reading: picking there selects and does nothing else;

@@ -50,7 +50,12 @@ public:
         : m_pictureSource(std::move(pictureSource)) {}
 
     QString write(const Sheet& sheet) {
-        std::visit([this](const auto& content) { add(content); }, sheet.content);
+        if (const auto* find = std::get_if<FindSheet>(&sheet.content))
+            add(sheet.title, *find);
+        else if (const auto* ailment = std::get_if<AilmentSheet>(&sheet.content))
+            add(*ailment);
+        else
+            add(std::get<StoneSheet>(sheet.content));
         return m_html;
     }
 
@@ -125,29 +130,29 @@ private:
         }
     }
 
-    void add(const FindSheet& find) {
-        title(QStringLiteral("Find"), 20);
+    void add(const QString& name, const FindSheet& find) {
+        title(name, 20);
         paragraph(QLatin1String("Searched for: ") + find.query, QString());
-        if (!find.note.isEmpty())
+        if (!find.found.note.isEmpty())
             paragraph(
-                find.note,
+                find.found.note,
                 QStringLiteral("font-style:italic; color:%1").arg(QLatin1String(kQuietColour)));
         // Paragraphs rather than table columns: text taken out of the PDF keeps each row
         // together, in order.
         heading(QLatin1String(catalogue::kRankingHeading));
-        for (const FindSheet::RankedStone& stone : find.ranking)
+        for (const catalogue::FoundStone& stone : find.found.ranking)
             row(stone.name, stone.terms + QLatin1String(": ") + stone.serves);
         heading(QLatin1String(catalogue::kEntriesHeading));
-        for (const FindSheet::Term& term : find.terms) {
+        for (const catalogue::FoundTerm& term : find.found.terms) {
             row(term.heading, term.count);
-            for (const auto& entry : term.entries)
+            for (const catalogue::FoundEntry& entry : term.entries)
                 m_html +=
                     QStringLiteral("<p style=\"margin-top:0; margin-bottom:%1px; "
                                    "margin-left:%2px\">%3 <span style=\"color:%4\">"
                                    "\u2014 %5</span></p>")
                         .arg(px(1))
                         .arg(px(14))
-                        .arg(escaped(entry[0]), QLatin1String(kQuietColour), escaped(entry[1]));
+                        .arg(escaped(entry.name), QLatin1String(kQuietColour), escaped(entry.kind));
         }
     }
 
@@ -183,7 +188,7 @@ public:
             document->setUndoRedoEnabled(false);
             document->setTextWidth(pageSize.width());
         }
-        if (const auto* stone = stoneOf(sheet)) {
+        if (const auto* stone = catalogue::shownStone(sheet)) {
             m_picture = catalogue::stonePrintPicture(stone->stone);
             m_body.addResource(QTextDocument::ImageResource, kPictureUrl, m_picture);
         }
@@ -237,14 +242,6 @@ public:
     }
 
 private:
-    static const StoneSheet* stoneOf(const Sheet& sheet) {
-        if (const auto* stone = std::get_if<StoneSheet>(&sheet.content))
-            return stone;
-        if (const auto* ailment = std::get_if<AilmentSheet>(&sheet.content))
-            return ailment->stone ? &*ailment->stone : nullptr;
-        return nullptr;
-    }
-
     QTextDocument m_body;
     QTextDocument m_footer;
     QImage m_picture;
@@ -296,18 +293,18 @@ QString sheetText(const Sheet& sheet) {
             addStone(*ailment->stone);
         }
     } else if (const auto* find = std::get_if<FindSheet>(&sheet.content)) {
-        lines << QStringLiteral("Find") << QLatin1String("Searched for: ") + find->query;
-        if (!find->note.isEmpty())
-            lines << find->note;
+        lines << sheet.title << QLatin1String("Searched for: ") + find->query;
+        if (!find->found.note.isEmpty())
+            lines << find->found.note;
         lines << QString() << QLatin1String(catalogue::kRankingHeading);
-        for (const FindSheet::RankedStone& ranked : find->ranking)
+        for (const catalogue::FoundStone& ranked : find->found.ranking)
             lines << ranked.name + QLatin1Char('\t') + ranked.terms + QLatin1Char('\t') +
                          ranked.serves;
         lines << QString() << QLatin1String(catalogue::kEntriesHeading);
-        for (const FindSheet::Term& term : find->terms) {
+        for (const catalogue::FoundTerm& term : find->found.terms) {
             lines << term.heading + QLatin1Char('\t') + term.count;
-            for (const auto& entry : term.entries)
-                lines << entry[0] + QLatin1Char('\t') + entry[1];
+            for (const catalogue::FoundEntry& entry : term.entries)
+                lines << entry.name + QLatin1Char('\t') + entry.kind;
         }
     }
     lines << QString() << sheetFooter();
@@ -319,10 +316,7 @@ QMimeData* sheetMimeData(const Sheet& sheet) {
     data->setText(sheetText(sheet));
     // The picture travels inside the HTML, so that it arrives wherever the text is pasted.
     QString source;
-    const StoneSheet* stone = std::get_if<StoneSheet>(&sheet.content);
-    if (const auto* ailment = std::get_if<AilmentSheet>(&sheet.content))
-        stone = ailment->stone ? &*ailment->stone : nullptr;
-    if (stone) {
+    if (const StoneSheet* stone = catalogue::shownStone(sheet)) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);

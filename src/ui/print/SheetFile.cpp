@@ -1,6 +1,5 @@
 #include "ui/print/SheetFile.h"
 
-#include "catalogue/Find.h"
 #include "catalogue/Sheet.h"
 #include "platform/Console.h"
 #include "platform/Display.h"
@@ -34,10 +33,8 @@ shell::PdfOutcome writeRequestedSheet(const shell::PdfRequest& request) {
     char* argv[] = {name, nullptr};
     const QGuiApplication app(argc, argv);
     const std::optional<catalogue::Sheet> sheet =
-        request.search ? std::optional(catalogue::findSheet(request.name))
-                       : catalogue::namedSheet(request.name);
-    if (!sheet ||
-        (request.search && std::get<catalogue::FindSheet>(sheet->content).ranking.empty()))
+        catalogue::requestedSheet(request.name, request.search);
+    if (!sheet)
         return {PdfOutcome::Result::NothingNamed, QString()};
     QString error;
     if (!writeSheetPdf(*sheet, request.file, localePaper(QLocale::system()), &error))

@@ -200,7 +200,7 @@ private Q_SLOTS:
                     const QString name = list->item(row)->text();
                     const std::optional<Entry> meant = ui::entryMeant(it.value(), name);
                     QVERIFY2(meant, qPrintable(name));
-                    const QString hint = hintFor(ui::entryText(*meant));
+                    const QString hint = hintFor(catalogue::entryText(*meant));
                     QCOMPARE(list->item(row)->toolTip(), hint);
                     QCOMPARE(descriptionOf(list, row), hint);
                 }
@@ -291,7 +291,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, entry);
         const std::optional<Entry> meant = ui::entryMeant(table, name);
-        QCOMPARE(meant ? ui::entryText(*meant) : QString(), entry);
+        QCOMPARE(meant ? catalogue::entryText(*meant) : QString(), entry);
         if (meant)
             QCOMPARE(meant->table, table);
     }
