@@ -48,152 +48,245 @@ private Q_SLOTS:
         }
     }
 
-    void entryAtPosition_data() {
-        QTest::addColumn<QString>("table");
-        QTest::addColumn<int>("position");
-        QTest::addColumn<QString>("entry");
-        const auto row = [](const char* table, int position, const char* entry) {
-            QTest::addRow("%s %d", table, position)
-                << QString::fromLatin1(table) << position << QString::fromLatin1(entry);
-        };
-        row("StoneTable", 0, "Red Jasper");
-        row("StoneTable", 5, "Tiger Eye");
-        row("StoneTable", 23, "Cat's Eye");
-        row("StoneTable", 28, "Lapis Lazuli");
-        row("StoneTable", 32, "Aquamarine");
-        row("OrganTable", 0, "Ovaries");
-        row("OrganTable", 1, "Prostrate Glands");
-        row("OrganTable", 14, "Heart");
-        row("OrganTable", 24, "Temples");
-        row("OrganTable", 33, "Thyroid");
-        row("OrganTable", 35, "Bone & Tissue");
-        row("OrganTable", 42, "Thyroid Gland");
-        row("OrganTable", 43, "Temple");
-        row("OrganTable", 48, "Urinary System");
-        row("IllnessTable", 0, "Increases Compassion");
-        row("IllnessTable", 2, "Improve Self Expression");
-        row("IllnessTable", 4, "Depression");
-        row("IllnessTable", 35, "Imporve Emotional Balance");
-        row("IllnessTable", 38, "Improves Self Expression");
-        row("IllnessTable", 41, "Energiser");
-        row("IllnessTable", 61, "Stress");
-        row("IllnessTable", 65, "Increases Self Confidence");
-        row("DiseaseTable", 0, "Bronchitis");
-        row("DiseaseTable", 5, "Stress");
-        row("DiseaseTable", 6, "Blood Pressure(low Or High)");
-        row("DiseaseTable", 7, "Impotence");
-        row("DiseaseTable", 18, "Gall Bladder stones");
-        row("DiseaseTable", 32, "Reproductive System");
-        row("DiseaseTable", 34, "Kidney Stones");
-        row("DiseaseTable", 35, "Bladder Stones");
-        row("DiseaseTable", 43, "Head Aches");
-        row("DiseaseTable", 52, "Antidote to Snake Bites");
-        row("DiseaseTable", 53, "Depression");
-        row("DiseaseTable", 54, "High Cholestrol");
-        row("DiseaseTable", 55, "Impotency");
-        row("DiseaseTable", 63, "Headaches");
-        row("DiseaseTable", 76, "Inflammation");
-        row("DiseaseTable", 90, "Reduces Mental Tension");
-    }
-    void entryAtPosition() {
-        QFETCH(QString, table);
-        QFETCH(int, position);
-        QFETCH(QString, entry);
-        QCOMPARE(tableByName(table).at(position), entry);
-    }
-
-    // The whole of each table, so a slip anywhere shows; entries that look alike stay apart.
+    // The whole of each table in order, so a slip anywhere shows, at its position; entries that
+    // look alike stay apart.
     void wholeTables_data() {
         QTest::addColumn<QString>("table");
-        QTest::addColumn<QString>("joined");
+        QTest::addColumn<QStringList>("entries");
         QTest::newRow("stones")
             << QStringLiteral("StoneTable")
-            << QStringLiteral(
-                   "Red Jasper|Green Aventurine|Sodalite|Hematite|Moonstone|Tiger Eye|Rose Quartz|"
-                   "Carnelian|Jade|Amethyst|Bloodstone|Emerald|Ruby|Sapphire|Diamond|Pearl|Coral|"
-                   "Turquoise|Peridot|Jasper|Topaz|Garnet|Azurite|Cat's "
-                   "Eye|Goldstone|Malachite|Quartz|"
-                   "Selenite|Lapis Lazuli|Celestite|Citrine|Chrysocolla|Aquamarine");
+            << QStringList{
+                   u"Red Jasper"_qs,   u"Green Aventurine"_qs, u"Sodalite"_qs,    u"Hematite"_qs,
+                   u"Moonstone"_qs,    u"Tiger Eye"_qs,        u"Rose Quartz"_qs, u"Carnelian"_qs,
+                   u"Jade"_qs,         u"Amethyst"_qs,         u"Bloodstone"_qs,  u"Emerald"_qs,
+                   u"Ruby"_qs,         u"Sapphire"_qs,         u"Diamond"_qs,     u"Pearl"_qs,
+                   u"Coral"_qs,        u"Turquoise"_qs,        u"Peridot"_qs,     u"Jasper"_qs,
+                   u"Topaz"_qs,        u"Garnet"_qs,           u"Azurite"_qs,     u"Cat's Eye"_qs,
+                   u"Goldstone"_qs,    u"Malachite"_qs,        u"Quartz"_qs,      u"Selenite"_qs,
+                   u"Lapis Lazuli"_qs, u"Celestite"_qs,        u"Citrine"_qs,     u"Chrysocolla"_qs,
+                   u"Aquamarine"_qs};
         QTest::newRow("organs") << QStringLiteral("OrganTable")
-                                << QStringLiteral("Ovaries|Prostrate Glands|Kidneys|Bladder|Gall "
-                                                  "Bladder|Spleen|Pancreas|Reproductive "
-                                                  "System|Pineal Glands|Pubic Bones|Legs And "
-                                                  "Feet|Testicles|Coccyx|Stomach|Heart|Lungs|"
-                                                  "Breasts|Shoulders|Arms|Liver|Blood|Adrenal "
-                                                  "Glands|Thymus|Eyes|Temples|Scalp|Hair|"
-                                                  "Perineum|Brain|Lymph Nodes|Pituitary "
-                                                  "Glands|Head|Muscles|Thyroid|Spine|Bone & Tissue|"
-                                                  "Tongue|Sacrum|Digestive System|Throat|Neck|Root "
-                                                  "Chakra|Thyroid Gland|Temple|Solar "
-                                                  "Plexus|Hypothalamus|Ears|Jaw|Urinary System");
-        QTest::newRow("illnesses")
-            << QStringLiteral("IllnessTable")
-            << QStringLiteral(
-                   "Increases Compassion|Emotional Balance|Improve Self Expression|Improve "
-                   "Spiritual "
-                   "Growth|Depression|Self Protection|Improves "
-                   "Intuition|Anxiety|Creativity|Removes Anger|"
-                   "Controls Emotions|Increases Assertiveness|Feeling of Compassion|Improves "
-                   "Courage|"
-                   "Reduces Anger|Improve Psychic Abilities|Reduces Impatience|Spiritual "
-                   "Development|"
-                   "Brings Vitality to Mind|Intuition|Lifts Depression|Cures Insomnia|Gives "
-                   "Patience|"
-                   "Increases Stamina|Improves Emotions|Better Mental Health|Calmness|Mental "
-                   "Clarity|"
-                   "Enhances Brain Functioning|Improves Trust|Increases "
-                   "Confidence|Spirituality|Anger|"
-                   "Gives Emotional Stability|Enliven Emotions|Imporve Emotional Balance|Calms "
-                   "Nerves|"
-                   "Stabilizes Mood Swings|Improves Self Expression|Enhance Confidence|Removes "
-                   "Guilt|"
-                   "Energiser|Improves Decision Making Skills|Insomnia|Remove Inhibitions|Helps "
-                   "Meditation|Removes Fear|Stabilizes Emotions|Helps To Remain Calm|Controls "
-                   "Anger|"
-                   "Increases Concentration|Removes Depression|Increases Intuition|Promotes Self "
-                   "Harmony|"
-                   "Removes Negative Energy|Removes Anxiety|Removes Insomnia|Will Power|Better "
-                   "Memory|"
-                   "Reduces Anxiety|Improves Confidence|Stress|Grief|Brings Joy|Improves "
-                   "Creativity|"
-                   "Increases Self Confidence");
-        QTest::newRow("diseases")
-            << QStringLiteral("DiseaseTable")
-            << QStringLiteral(
-                   "Bronchitis|Diabetes|Cancer|Fever|Eczema|Stress|Blood Pressure(low Or "
-                   "High)|Impotence|"
-                   "Burns|Sinus|Anemia|Neck Tension|Muscular "
-                   "Sprains|PMS|Menopause|Fertility|Reproductive "
-                   "Problems|Ulcers|Gall Bladder stones|Hay "
-                   "Fever|Hypochondria|Bruises|Angina|Asthma|Poor "
-                   "Eyesight|Sciatica|Migraine|Blood Circulation|Rheumatism|Immune System|Tension|"
-                   "Menstrual Cramps|Reproductive System|Arthritis|Kidney Stones|Bladder "
-                   "Stones|Urination "
-                   "Problems|High Blood Pressure|Addictions|Tumors|Ear "
-                   "Problems|Fainting|Paralysis|Head "
-                   "Aches|Blood Sugar Level|Cramps|Bleeding|Reduces Stress|Improves Memory|Child "
-                   "Birth|"
-                   "Eyesight Problems|Respiratory System|Antidote to Snake Bites|Depression|High "
-                   "Cholestrol|Impotency|High Fever|Nose Bleeding|Tuberculosis|Removes "
-                   "Blockages|Hyper "
-                   "Tension|Insanity|Wisdom|Headaches|Clarity in Speech|Stammering "
-                   "Problems|Epilepsy|"
-                   "Digestive Problems|Digestive Disorders|Improve Sex Drive|Growth|Concentration|"
-                   "Stamina|Strength|Metabolic Rate|Pain|Inflammation|Lung Disorders|Energy|Energy "
-                   "Level|"
-                   "Peacefulness|Nervous Disorders|Improves Strength|Restful Sleep|Physical "
-                   "Energy|Liver "
-                   "Problems|Indigestion|Food Disorders|Allergies|Mind And Heart Control|Reduces "
-                   "Mental "
-                   "Tension");
+                                << QStringList{u"Ovaries"_qs,
+                                               u"Prostrate Glands"_qs,
+                                               u"Kidneys"_qs,
+                                               u"Bladder"_qs,
+                                               u"Gall Bladder"_qs,
+                                               u"Spleen"_qs,
+                                               u"Pancreas"_qs,
+                                               u"Reproductive System"_qs,
+                                               u"Pineal Glands"_qs,
+                                               u"Pubic Bones"_qs,
+                                               u"Legs And Feet"_qs,
+                                               u"Testicles"_qs,
+                                               u"Coccyx"_qs,
+                                               u"Stomach"_qs,
+                                               u"Heart"_qs,
+                                               u"Lungs"_qs,
+                                               u"Breasts"_qs,
+                                               u"Shoulders"_qs,
+                                               u"Arms"_qs,
+                                               u"Liver"_qs,
+                                               u"Blood"_qs,
+                                               u"Adrenal Glands"_qs,
+                                               u"Thymus"_qs,
+                                               u"Eyes"_qs,
+                                               u"Temples"_qs,
+                                               u"Scalp"_qs,
+                                               u"Hair"_qs,
+                                               u"Perineum"_qs,
+                                               u"Brain"_qs,
+                                               u"Lymph Nodes"_qs,
+                                               u"Pituitary Glands"_qs,
+                                               u"Head"_qs,
+                                               u"Muscles"_qs,
+                                               u"Thyroid"_qs,
+                                               u"Spine"_qs,
+                                               u"Bone & Tissue"_qs,
+                                               u"Tongue"_qs,
+                                               u"Sacrum"_qs,
+                                               u"Digestive System"_qs,
+                                               u"Throat"_qs,
+                                               u"Neck"_qs,
+                                               u"Root Chakra"_qs,
+                                               u"Thyroid Gland"_qs,
+                                               u"Temple"_qs,
+                                               u"Solar Plexus"_qs,
+                                               u"Hypothalamus"_qs,
+                                               u"Ears"_qs,
+                                               u"Jaw"_qs,
+                                               u"Urinary System"_qs};
+        QTest::newRow("illnesses") << QStringLiteral("IllnessTable")
+                                   << QStringList{u"Increases Compassion"_qs,
+                                                  u"Emotional Balance"_qs,
+                                                  u"Improve Self Expression"_qs,
+                                                  u"Improve Spiritual Growth"_qs,
+                                                  u"Depression"_qs,
+                                                  u"Self Protection"_qs,
+                                                  u"Improves Intuition"_qs,
+                                                  u"Anxiety"_qs,
+                                                  u"Creativity"_qs,
+                                                  u"Removes Anger"_qs,
+                                                  u"Controls Emotions"_qs,
+                                                  u"Increases Assertiveness"_qs,
+                                                  u"Feeling of Compassion"_qs,
+                                                  u"Improves Courage"_qs,
+                                                  u"Reduces Anger"_qs,
+                                                  u"Improve Psychic Abilities"_qs,
+                                                  u"Reduces Impatience"_qs,
+                                                  u"Spiritual Development"_qs,
+                                                  u"Brings Vitality to Mind"_qs,
+                                                  u"Intuition"_qs,
+                                                  u"Lifts Depression"_qs,
+                                                  u"Cures Insomnia"_qs,
+                                                  u"Gives Patience"_qs,
+                                                  u"Increases Stamina"_qs,
+                                                  u"Improves Emotions"_qs,
+                                                  u"Better Mental Health"_qs,
+                                                  u"Calmness"_qs,
+                                                  u"Mental Clarity"_qs,
+                                                  u"Enhances Brain Functioning"_qs,
+                                                  u"Improves Trust"_qs,
+                                                  u"Increases Confidence"_qs,
+                                                  u"Spirituality"_qs,
+                                                  u"Anger"_qs,
+                                                  u"Gives Emotional Stability"_qs,
+                                                  u"Enliven Emotions"_qs,
+                                                  u"Imporve Emotional Balance"_qs,
+                                                  u"Calms Nerves"_qs,
+                                                  u"Stabilizes Mood Swings"_qs,
+                                                  u"Improves Self Expression"_qs,
+                                                  u"Enhance Confidence"_qs,
+                                                  u"Removes Guilt"_qs,
+                                                  u"Energiser"_qs,
+                                                  u"Improves Decision Making Skills"_qs,
+                                                  u"Insomnia"_qs,
+                                                  u"Remove Inhibitions"_qs,
+                                                  u"Helps Meditation"_qs,
+                                                  u"Removes Fear"_qs,
+                                                  u"Stabilizes Emotions"_qs,
+                                                  u"Helps To Remain Calm"_qs,
+                                                  u"Controls Anger"_qs,
+                                                  u"Increases Concentration"_qs,
+                                                  u"Removes Depression"_qs,
+                                                  u"Increases Intuition"_qs,
+                                                  u"Promotes Self Harmony"_qs,
+                                                  u"Removes Negative Energy"_qs,
+                                                  u"Removes Anxiety"_qs,
+                                                  u"Removes Insomnia"_qs,
+                                                  u"Will Power"_qs,
+                                                  u"Better Memory"_qs,
+                                                  u"Reduces Anxiety"_qs,
+                                                  u"Improves Confidence"_qs,
+                                                  u"Stress"_qs,
+                                                  u"Grief"_qs,
+                                                  u"Brings Joy"_qs,
+                                                  u"Improves Creativity"_qs,
+                                                  u"Increases Self Confidence"_qs};
+        QTest::newRow("diseases") << QStringLiteral("DiseaseTable")
+                                  << QStringList{u"Bronchitis"_qs,
+                                                 u"Diabetes"_qs,
+                                                 u"Cancer"_qs,
+                                                 u"Fever"_qs,
+                                                 u"Eczema"_qs,
+                                                 u"Stress"_qs,
+                                                 u"Blood Pressure(low Or High)"_qs,
+                                                 u"Impotence"_qs,
+                                                 u"Burns"_qs,
+                                                 u"Sinus"_qs,
+                                                 u"Anemia"_qs,
+                                                 u"Neck Tension"_qs,
+                                                 u"Muscular Sprains"_qs,
+                                                 u"PMS"_qs,
+                                                 u"Menopause"_qs,
+                                                 u"Fertility"_qs,
+                                                 u"Reproductive Problems"_qs,
+                                                 u"Ulcers"_qs,
+                                                 u"Gall Bladder stones"_qs,
+                                                 u"Hay Fever"_qs,
+                                                 u"Hypochondria"_qs,
+                                                 u"Bruises"_qs,
+                                                 u"Angina"_qs,
+                                                 u"Asthma"_qs,
+                                                 u"Poor Eyesight"_qs,
+                                                 u"Sciatica"_qs,
+                                                 u"Migraine"_qs,
+                                                 u"Blood Circulation"_qs,
+                                                 u"Rheumatism"_qs,
+                                                 u"Immune System"_qs,
+                                                 u"Tension"_qs,
+                                                 u"Menstrual Cramps"_qs,
+                                                 u"Reproductive System"_qs,
+                                                 u"Arthritis"_qs,
+                                                 u"Kidney Stones"_qs,
+                                                 u"Bladder Stones"_qs,
+                                                 u"Urination Problems"_qs,
+                                                 u"High Blood Pressure"_qs,
+                                                 u"Addictions"_qs,
+                                                 u"Tumors"_qs,
+                                                 u"Ear Problems"_qs,
+                                                 u"Fainting"_qs,
+                                                 u"Paralysis"_qs,
+                                                 u"Head Aches"_qs,
+                                                 u"Blood Sugar Level"_qs,
+                                                 u"Cramps"_qs,
+                                                 u"Bleeding"_qs,
+                                                 u"Reduces Stress"_qs,
+                                                 u"Improves Memory"_qs,
+                                                 u"Child Birth"_qs,
+                                                 u"Eyesight Problems"_qs,
+                                                 u"Respiratory System"_qs,
+                                                 u"Antidote to Snake Bites"_qs,
+                                                 u"Depression"_qs,
+                                                 u"High Cholestrol"_qs,
+                                                 u"Impotency"_qs,
+                                                 u"High Fever"_qs,
+                                                 u"Nose Bleeding"_qs,
+                                                 u"Tuberculosis"_qs,
+                                                 u"Removes Blockages"_qs,
+                                                 u"Hyper Tension"_qs,
+                                                 u"Insanity"_qs,
+                                                 u"Wisdom"_qs,
+                                                 u"Headaches"_qs,
+                                                 u"Clarity in Speech"_qs,
+                                                 u"Stammering Problems"_qs,
+                                                 u"Epilepsy"_qs,
+                                                 u"Digestive Problems"_qs,
+                                                 u"Digestive Disorders"_qs,
+                                                 u"Improve Sex Drive"_qs,
+                                                 u"Growth"_qs,
+                                                 u"Concentration"_qs,
+                                                 u"Stamina"_qs,
+                                                 u"Strength"_qs,
+                                                 u"Metabolic Rate"_qs,
+                                                 u"Pain"_qs,
+                                                 u"Inflammation"_qs,
+                                                 u"Lung Disorders"_qs,
+                                                 u"Energy"_qs,
+                                                 u"Energy Level"_qs,
+                                                 u"Peacefulness"_qs,
+                                                 u"Nervous Disorders"_qs,
+                                                 u"Improves Strength"_qs,
+                                                 u"Restful Sleep"_qs,
+                                                 u"Physical Energy"_qs,
+                                                 u"Liver Problems"_qs,
+                                                 u"Indigestion"_qs,
+                                                 u"Food Disorders"_qs,
+                                                 u"Allergies"_qs,
+                                                 u"Mind And Heart Control"_qs,
+                                                 u"Reduces Mental Tension"_qs};
     }
     void wholeTables() {
         QFETCH(QString, table);
-        QFETCH(QString, joined);
-        const QStringList expected = joined.split(QLatin1Char('|'));
-        QCOMPARE(tableByName(table), expected);
+        QFETCH(QStringList, entries);
+        const QStringList actual = tableByName(table);
+        for (qsizetype i = 0; i < qMin(actual.size(), entries.size()); ++i)
+            QVERIFY2(
+                actual[i] == entries[i],
+                qPrintable(
+                    QStringLiteral("at %1: \"%2\", not \"%3\"").arg(i).arg(actual[i], entries[i])));
+        QCOMPARE(actual.size(), entries.size());
         // No table is de-duplicated, yet none holds a text twice.
-        QCOMPARE(QSet<QString>(expected.begin(), expected.end()).size(), expected.size());
+        QCOMPARE(QSet<QString>(entries.begin(), entries.end()).size(), entries.size());
     }
 
     // Entries are found letter for letter, each in its own table.

@@ -325,11 +325,19 @@ private Q_SLOTS:
         QCOMPARE(entryLabel({table, position}), label);
     }
 
-    void kindNames() {
-        QCOMPARE(kindName(Table::Stones), u"Crystal"_qs);
-        QCOMPARE(kindName(Table::Diseases), u"Physical disease"_qs);
-        QCOMPARE(kindName(Table::Illnesses), u"Mental illness"_qs);
-        QCOMPARE(kindName(Table::Organs), u"Organ / body part"_qs);
+    // A label names its entry again, the kind in brackets telling apart the texts that stand in
+    // two tables: what --find prints, --pdf takes back.
+    void everyLabelNamesItsEntry() {
+        QStringList kinds;
+        for (const TableInfo& info : kTables)
+            kinds << kindName(info.table);
+        QCOMPARE(QSet<QString>(kinds.begin(), kinds.end()).size(), kinds.size());
+        for (const Entry entry : everyEntry()) {
+            const QString label = entryLabel(entry);
+            QVERIFY2(entryNamed(label) == entry, qPrintable(label));
+        }
+        QCOMPARE(entryLabel({Table::Illnesses, 61}), u"Stress (Mental illness)"_qs);
+        QCOMPARE(entryLabel({Table::Organs, 14}), u"Heart"_qs);
     }
 
     // Each entry's own name finds it, and every stone that serves it ranks with it listed.

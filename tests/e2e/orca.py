@@ -209,7 +209,7 @@ def main():
     # The Find window.
     step(orca, "Ctrl+F opens the Find window", lambda: keys("ctrl+f"), [r"Find"])
     step(orca, "typing in the Find window: what was found",
-         lambda: typed("anger"), [r"\d+ entr(y|ies)\b.*\d+ stones?\b|^Nothing found"])
+         lambda: typed("anger"), [r"4 entries and 4 stones found"])
     step(orca, "Tab into Entries: its current row",
          lambda: keys("Tab"), [r"^Entries", r"anger"])
     step(orca, "Down to a leaf row of Entries: not spoken as expanded",

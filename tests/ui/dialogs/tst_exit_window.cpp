@@ -5,7 +5,6 @@
 
 #include "ui/dialogs/ExitWindow.h"
 #include "ui/dialogs/Referral.h"
-#include "ui/common/WebLinks.h"
 
 #include "QuarvelConfig.h"
 
@@ -418,7 +417,7 @@ void ExitWindowTest::blankKeyRule() {
 void ExitWindowTest::linksOpenTheirPages() {
     Shown w;
     QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-    const QString forum = ui::webAddress(ui::WebLink::HomePage);
+    const QString forum = QLatin1String("http://") + config::mainHost();
 
     QTest::mouseClick(w->forumBox, Qt::LeftButton);
     QCOMPARE(w.fakes.browser.opened, QStringList{forum});
@@ -430,7 +429,8 @@ void ExitWindowTest::linksOpenTheirPages() {
     QVERIFY(!w->forumBox->isChecked());
 
     QTest::mouseClick(w->lblGoToHome, Qt::LeftButton);
-    QCOMPARE(w.fakes.browser.opened.last(), ui::webAddress(ui::WebLink::SoftwareCatalogue));
+    QCOMPARE(w.fakes.browser.opened.last(),
+             QLatin1String("http://") + config::mainHost() + QLatin1String("/orvantasoftwares"));
     QCOMPARE(w.fakes.browser.opened.size(), 3);
     QVERIFY(w.fakes.messages.shown.isEmpty());
     QVERIFY(w.fakes.process.exits.isEmpty());

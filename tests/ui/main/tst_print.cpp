@@ -63,11 +63,10 @@ int pageCount(const QString& pdf) {
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-// The first of texts that the PDF's text does not hold after the ones before it; empty when it
-// holds them all, in order. Line breaks are where the paper wrapped, so blanks are compared as one.
-QString firstMissing(const QString& pdf, const QStringList& texts) {
-    const QString text =
-        poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+// The first of texts that text does not hold after the ones before it; empty when it holds them
+// all, in order. Blanks are compared as one: line breaks are where paper wrapped.
+QString firstMissingIn(const QString& whole, const QStringList& texts) {
+    const QString text = whole.simplified();
     qsizetype at = 0;
     for (const QString& expected : texts) {
         const qsizetype found = text.indexOf(expected.simplified(), at);
@@ -78,9 +77,74 @@ QString firstMissing(const QString& pdf, const QStringList& texts) {
     return QString();
 }
 
+// The same for the text that poppler reads out of a PDF. Poppler joins a word broken at its hyphen
+// at the end of a line ("honey-" "colored" reads "honeycolored"), so hyphens are not compared.
+[[maybe_unused]] QString firstMissing(const QString& pdf, const QStringList& texts) {
+    QStringList unhyphened = texts;
+    unhyphened.replaceInStrings(QStringLiteral("-"), QString());
+    return firstMissingIn(
+        poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).remove(u'-'), unhyphened);
+}
+
+// What every sheet ends with, as a person reads it.
+QString expectedFooter() {
+    return QStringLiteral("Quarvel v" QUARVEL_VERSION " \u00b7 The information provided by "
+                          "Quarvel can be used as a guideline; it is not meant to replace any "
+                          "conventional medical treatment.");
+}
+
 QStringList items(const QListWidget* list) {
     return MainWindowFixture::entries(list);
 }
+
+// Where poppler cannot run beside the test (the Windows build under Wine), the PDFs and what they
+// must hold go to the folder QUARVEL_PDF_CHECKS names, and the host-side test tst_print_pdfs reads
+// them with poppler once this test is done: check.pdf, check.texts (one text a line, in order)
+// and, for a picture, check.picture.
+[[maybe_unused]] QString deferredCheck(const QString& pdf, const QString& check,
+                                       const QStringList& texts) {
+    const QDir folder(qEnvironmentVariable("QUARVEL_PDF_CHECKS"));
+    if (folder.path().isEmpty() || !folder.exists())
+        return QStringLiteral("QUARVEL_PDF_CHECKS names no folder");
+    const QString base = folder.filePath(check);
+    QFile::remove(base + QLatin1String(".pdf"));
+    QFile list(base + QLatin1String(".texts"));
+    if (!QFile::copy(pdf, base + QLatin1String(".pdf")) || !list.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write to ") + folder.path();
+    for (const QString& text : texts)
+        list.write(text.simplified().toUtf8() + '\n');
+    return QString();
+}
+
+// Whether the PDF is one page that holds texts in order; empty when it is, else what is wrong.
+QString pdfProblem(const QString& pdf, const QString& check, const QStringList& texts) {
+#ifdef Q_OS_WIN
+    return deferredCheck(pdf, check, texts);
+#else
+    Q_UNUSED(check)
+    if (const int pages = pageCount(pdf); pages != 1)
+        return QStringLiteral("%1 pages").arg(pages);
+    if (const QString missing = firstMissing(pdf, texts); !missing.isEmpty())
+        return QStringLiteral("lacks \"%1\"").arg(missing);
+    return QString();
+#endif
+}
+
+#ifndef Q_OS_WIN
+// Every font of the PDF is embedded: it reads the same on any machine.
+void verifyFontsEmbedded(const QString& pdf) {
+    const QStringList fonts = poppler(QStringLiteral("pdffonts"), {pdf})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .mid(2);
+    QVERIFY(!fonts.isEmpty());
+    for (const QString& font : fonts) {
+        // name, type (two words), encoding, emb, sub, uni, object, generation
+        const QStringList columns = font.simplified().split(QLatin1Char(' '));
+        QVERIFY2(columns.size() >= 8 && columns[columns.size() - 5] == QLatin1String("yes"),
+                 qPrintable(font));
+    }
+}
+#endif
 
 struct PrintFixture : MainWindowFixture {
     QTemporaryDir folder;
@@ -196,21 +260,16 @@ Colours measure(const QImage& image, const QRect& region) {
 
 } // namespace
 
-// Poppler runs beside Linux builds only; the Windows build's PDF is read by poppler from outside
-// Wine, in its end-to-end test.
-#ifdef Q_OS_WIN
-#define REQUIRE_POPPLER() QSKIP("poppler reads the Windows build's PDF in its end-to-end test")
-#define VERIFY_TEXTS_IN_ORDER(pdf, texts)
-#else
-#define REQUIRE_POPPLER()
-#define VERIFY_TEXTS_IN_ORDER(pdf, texts) QCOMPARE(firstMissing(pdf, texts), QString())
-#endif
-
 class PrintTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
 #ifdef Q_OS_WIN
+        // The checks left for poppler are this run's only.
+        QDir checks(qEnvironmentVariable("QUARVEL_PDF_CHECKS"));
+        QVERIFY2(!checks.path().isEmpty() && checks.exists(), "QUARVEL_PDF_CHECKS names no folder");
+        for (const QString& file : checks.entryList(QDir::Files))
+            QVERIFY(checks.remove(file));
         return;
 #endif
         for (const char* tool : {"pdftotext", "pdfinfo", "pdffonts", "pdftoppm"})
@@ -240,7 +299,6 @@ private Q_SLOTS:
         row("Muscular Sprains", Table::Diseases, "Muscular Sprains", "", "Muscular Sprains.pdf");
     }
     void savedPdfHoldsWhatTheWindowShows() {
-        REQUIRE_POPPLER();
         QFETCH(int, kind);
         QFETCH(QString, entry);
         QFETCH(QString, stone);
@@ -259,8 +317,10 @@ private Q_SLOTS:
             QStringList{QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                             .filePath(fileName)});
         QVERIFY(f.fakes.messages.shown.isEmpty());
-        QCOMPARE(pageCount(pdf), 1);
-        QCOMPARE(firstMissing(pdf, f.shownTexts() << ui::sheetFooter()), QString());
+        QCOMPARE(pdfProblem(pdf,
+                            QStringLiteral("saved %1").arg(QLatin1String(QTest::currentDataTag())),
+                            f.shownTexts() << expectedFooter()),
+                 QString());
     }
 
     void savedFindPdfHoldsWhatTheWindowShows_data() {
@@ -274,7 +334,6 @@ private Q_SLOTS:
                                               << "Find stress.pdf";
     }
     void savedFindPdfHoldsWhatTheWindowShows() {
-        REQUIRE_POPPLER();
         QFETCH(QString, query);
         QFETCH(QString, fileName);
         PrintFixture f;
@@ -285,54 +344,66 @@ private Q_SLOTS:
         QTest::mouseClick(named<QPushButton>(find, QStringLiteral("cmdSavePdf")), Qt::LeftButton);
         QCOMPARE(f.fakes.printing.owners, QList<QWidget*>{find});
         QCOMPARE(QFileInfo(f.fakes.printing.proposed.value(0)).fileName(), fileName);
-        QCOMPARE(pageCount(pdf), 1);
-        QCOMPARE(firstMissing(pdf, PrintFixture::shownTexts(find) << ui::sheetFooter()), QString());
+        QCOMPARE(pdfProblem(pdf,
+                            QStringLiteral("find %1").arg(QLatin1String(QTest::currentDataTag())),
+                            PrintFixture::shownTexts(find) << expectedFooter()),
+                 QString());
     }
 
     // Real text in embedded fonts, and the stone's picture where the layout put it.
     void pdfIsRealTextAndPicture() {
-        REQUIRE_POPPLER();
         PrintFixture f;
         f.show(Entry{Table::Stones, catalogue::Citrine});
         const QString pdf = f.path(QStringLiteral("Citrine.pdf"));
         f.fakes.printing.savePath = pdf;
         f.action(f.window.get(), "mnuSavePdf")->trigger();
 
-        const QStringList fonts = poppler(QStringLiteral("pdffonts"), {pdf})
-                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                      .mid(2);
-        QVERIFY(!fonts.isEmpty());
-        for (const QString& font : fonts) {
-            // name, type (two words), encoding, emb, sub, uni, object, generation
-            const QStringList columns = font.simplified().split(QLatin1Char(' '));
-            QVERIFY2(columns.size() >= 8 && columns[columns.size() - 5] == QLatin1String("yes"),
-                     qPrintable(font));
-        }
-
         const auto sheet = catalogue::stoneSheet(u"Citrine");
         const QRectF where = ui::layOutSheet(*sheet, ui::localePaper(QLocale())).picture;
         QVERIFY(!where.isEmpty());
         // At 72 dots an inch a pixel is a point. The printed picture is as large as the window's.
         QCOMPARE(qRound(where.width()), qRound(120 * 72 / 96.0));
+        const QRect inside = where.toAlignedRect().adjusted(3, 3, -3, -3);
+        // Left of the picture, the paper.
+        const QRect margin(2, inside.top(), 20, inside.height());
+        const QImage source = catalogue::stonePrintPicture(catalogue::Citrine);
+        const Colours drawn = measure(source, source.rect());
+#ifdef Q_OS_WIN
+        QCOMPARE(deferredCheck(pdf, QStringLiteral("picture"), {}), QString());
+        QFile picture(QDir(qEnvironmentVariable("QUARVEL_PDF_CHECKS"))
+                          .filePath(QStringLiteral("picture.picture")));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
+                          .arg(inside.x())
+                          .arg(inside.y())
+                          .arg(inside.width())
+                          .arg(inside.height())
+                          .arg(margin.x())
+                          .arg(margin.y())
+                          .arg(margin.width())
+                          .arg(margin.height())
+                          .arg(drawn.red)
+                          .arg(drawn.green)
+                          .arg(drawn.blue)
+                          .toUtf8());
+#else
+        verifyFontsEmbedded(pdf);
         const QString png = f.path(QStringLiteral("page"));
         poppler(QStringLiteral("pdftoppm"),
                 {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
                  QStringLiteral("-singlefile"), pdf, png});
         const QImage page(png + QLatin1String(".png"));
         QVERIFY(!page.isNull());
-        const QRect inside = where.toAlignedRect().adjusted(3, 3, -3, -3);
         const Colours printed = measure(page, inside);
-        const QImage source = catalogue::stonePrintPicture(catalogue::Citrine);
-        const Colours drawn = measure(source, source.rect());
         QVERIFY2(printed.spread > 10, "the picture's place is blank");
         for (const auto& [a, b] : {std::pair{printed.red, drawn.red},
                                    {printed.green, drawn.green},
                                    {printed.blue, drawn.blue}})
             QVERIFY2(std::abs(a - b) < 12,
                      qPrintable(QStringLiteral("%1 against %2").arg(a).arg(b)));
-        // Outside it, left of the picture, the paper is white.
-        const Colours margin = measure(page, QRect(2, inside.top(), 20, inside.height()));
-        QVERIFY(margin.red > 250 && margin.spread < 1);
+        const Colours paper = measure(page, margin);
+        QVERIFY(paper.red > 250 && paper.spread < 1);
+#endif
     }
 
     // Every stone and every entry, whichever of its stones is selected, fits one page of either
@@ -397,13 +468,15 @@ private Q_SLOTS:
         f.fakes.printing.printInto = f.path(QStringLiteral("printed.pdf"));
         QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(f.fakes.printing.printDialogs, 1);
-        QCOMPARE(pageCount(f.fakes.printing.printInto), 1);
-        VERIFY_TEXTS_IN_ORDER(f.fakes.printing.printInto, f.shownTexts());
+        QCOMPARE(pdfProblem(f.fakes.printing.printInto, QStringLiteral("printed"), f.shownTexts()),
+                 QString());
 
         f.fakes.printing.printInto = f.path(QStringLiteral("previewed.pdf"));
         f.action(f.window.get(), "mnuPrintPreview")->trigger();
         QCOMPARE(f.fakes.printing.previews, 1);
-        VERIFY_TEXTS_IN_ORDER(f.fakes.printing.printInto, f.shownTexts());
+        QCOMPARE(
+            pdfProblem(f.fakes.printing.printInto, QStringLiteral("previewed"), f.shownTexts()),
+            QString());
 
         // Cancelled: nothing is printed.
         f.fakes.printing.print = false;
@@ -421,7 +494,11 @@ private Q_SLOTS:
         clipboard->clear();
         QTest::keyClick(f.window.get(), Qt::Key_C, Qt::ControlModifier);
         const QMimeData* copied = clipboard->mimeData();
-        QCOMPARE(copied->text(), ui::sheetText(*catalogue::stoneSheet(u"Citrine")));
+        // What the window shows, in its order, a line each, and the footer last.
+        const QStringList lines = copied->text().split(u'\n');
+        QCOMPARE(lines.first(), QStringLiteral("Citrine"));
+        QCOMPARE(firstMissingIn(copied->text(), f.shownTexts()), QString());
+        QCOMPARE(lines.value(lines.size() - 2), expectedFooter());
         QVERIFY(copied->hasHtml());
         QVERIFY(copied->html().contains(QLatin1String("<img src=\"data:image/jpeg;base64,")));
         QVERIFY(copied->html().contains(QLatin1String("Urinary System")));
@@ -446,7 +523,8 @@ private Q_SLOTS:
         ui::FindWindow* find = f.openFind(QStringLiteral("insomnia"));
         QTest::keyClick(named<QLineEdit>(find, QStringLiteral("txtFind")), Qt::Key_C,
                         Qt::ControlModifier);
-        QCOMPARE(clipboard->text(), ui::sheetText(catalogue::findSheet(u"insomnia")));
+        QVERIFY(clipboard->text().startsWith(QStringLiteral("Find\nSearched for: insomnia\n")));
+        QCOMPARE(firstMissingIn(clipboard->text(), PrintFixture::shownTexts(find)), QString());
     }
 
     // A file that cannot be written: a clear message, and nothing left behind.
