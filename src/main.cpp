@@ -33,25 +33,8 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
         platform::writeToTerminal(TerminalStream::Errors, message + u'\n');
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    platform::useParentConsole();
-    const QStringList arguments = platform::commandLineArguments(argc, argv);
-    if (const auto status =
-            shell::answerCommandLine(arguments, catalogue::findLines, ui::writeRequestedSheet))
-        return *status;
-    if (const QString missing = platform::missingDisplay(); !missing.isEmpty()) {
-        complain(missing);
-        return EXIT_FAILURE;
-    }
-    platform::ToolkitArguments toolkit(argc, argv, arguments);
-    if (!toolkit.refused().isEmpty()) {
-        complain(QStringLiteral("'%1' cannot be read in this system's code page, so it is not "
-                                "handed on to the toolkit.")
-                     .arg(toolkit.refused().simplified()));
-        return 2;
-    }
+// The program with its windows, over the system's own services.
+int runWindows(platform::ToolkitArguments& toolkit) {
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
     QApplication app(toolkit.argc(), toolkit.argv());
     qInstallMessageHandler(previous);
@@ -75,4 +58,26 @@ int main(int argc, char* argv[]) {
     if (!application.start())
         return EXIT_SUCCESS;
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    platform::useParentConsole();
+    const QStringList arguments = platform::commandLineArguments(argc, argv);
+    if (const auto status =
+            shell::answerCommandLine(arguments, catalogue::findLines, ui::writeRequestedSheet))
+        return *status;
+    if (const QString missing = platform::missingDisplay(); !missing.isEmpty()) {
+        complain(missing);
+        return EXIT_FAILURE;
+    }
+    platform::ToolkitArguments toolkit(argc, argv, arguments);
+    if (!toolkit.refused().isEmpty()) {
+        complain(QStringLiteral("'%1' cannot be read in this system's code page, so it is not "
+                                "handed on to the toolkit.")
+                     .arg(toolkit.refused().simplified()));
+        return 2;
+    }
+    return runWindows(toolkit);
 }

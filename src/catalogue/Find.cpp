@@ -147,44 +147,59 @@ bool withinOneSlip(std::u32string_view term, const FoldedEntry& entry) {
     });
 }
 
-std::vector<RankedStone> rankStones(const std::vector<TermMatch>& terms) {
-    std::array<std::bitset<kEntryCount>, kStoneCount> served{};
-    std::array<int, kStoneCount> termsServed{};
+// For each stone, the entries it serves among those matched, and how many terms it serves.
+struct Served {
+    std::array<std::bitset<kEntryCount>, kStoneCount> entries{};
+    std::array<int, kStoneCount> terms{};
+};
+
+Served servedBy(const std::vector<TermMatch>& terms) {
+    Served served;
     for (const TermMatch& term : terms) {
         std::bitset<kStoneCount> servesTerm;
         for (const Entry entry : term.entries)
             for (const Stone stone : stonesServing(entry)) {
                 servesTerm.set(stone);
-                served[stone].set(indexOf(entry));
+                served.entries[stone].set(indexOf(entry));
             }
         for (std::size_t stone = 0; stone < kStoneCount; ++stone)
-            termsServed[stone] += servesTerm[stone] ? 1 : 0;
+            served.terms[stone] += servesTerm[stone] ? 1 : 0;
     }
+    return served;
+}
 
+// The entries the stone serves, each once: by term, and for each term in its entries' order.
+std::vector<Entry> entriesServed(const std::vector<TermMatch>& terms,
+                                 const std::bitset<kEntryCount>& served) {
+    std::vector<Entry> entries;
+    entries.reserve(served.count());
+    std::bitset<kEntryCount> listed;
+    for (const TermMatch& term : terms)
+        for (const Entry entry : term.entries) {
+            const std::size_t index = indexOf(entry);
+            if (served[index] && !listed[index]) {
+                listed.set(index);
+                entries.push_back(entry);
+            }
+        }
+    return entries;
+}
+
+std::vector<RankedStone> rankStones(const std::vector<TermMatch>& terms) {
+    const Served served = servedBy(terms);
     std::array<std::size_t, kStoneCount> order{};
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (termsServed[a] != termsServed[b])
-            return termsServed[a] > termsServed[b];
-        return served[a].count() > served[b].count();
+        if (served.terms[a] != served.terms[b])
+            return served.terms[a] > served.terms[b];
+        return served.entries[a].count() > served.entries[b].count();
     });
-
     std::vector<RankedStone> stones;
     for (const std::size_t stone : order) {
-        if (termsServed[stone] == 0)
+        if (served.terms[stone] == 0)
             break;
-        RankedStone ranked{static_cast<Stone>(stone), termsServed[stone], {}};
-        ranked.entries.reserve(served[stone].count());
-        std::bitset<kEntryCount> listed;
-        for (const TermMatch& term : terms)
-            for (const Entry entry : term.entries) {
-                const std::size_t index = indexOf(entry);
-                if (served[stone][index] && !listed[index]) {
-                    listed.set(index);
-                    ranked.entries.push_back(entry);
-                }
-            }
-        stones.push_back(std::move(ranked));
+        stones.push_back({static_cast<Stone>(stone), served.terms[stone],
+                          entriesServed(terms, served.entries[stone])});
     }
     return stones;
 }

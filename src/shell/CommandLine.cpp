@@ -110,6 +110,25 @@ struct Options {
     }
 };
 
+// --pdf FILE NAME, or --pdf FILE --find TEXT.
+CommandLineReply pdfRequestReply(const QString& program, const QCommandLineParser& parser,
+                                 const Options& options, const WritePdf& writePdf) {
+    const QStringList positional = parser.positionalArguments();
+    const bool search = parser.isSet(options.find);
+    if (parser.value(options.pdf).isEmpty())
+        return usageError(program, QStringLiteral("--pdf needs the name of a file."));
+    if (!search && positional.size() != 1)
+        return usageError(program,
+                          positional.isEmpty()
+                              ? QStringLiteral("--pdf needs the name of a stone or entry.")
+                              : QStringLiteral("Unexpected argument '%1'.").arg(positional[1]));
+    if (search && !positional.isEmpty())
+        return usageError(program, QStringLiteral("Unexpected argument '%1'.").arg(positional[0]));
+    const PdfRequest request{parser.value(options.pdf),
+                             search ? parser.value(options.find) : positional[0], search};
+    return pdfReply(program, request, writePdf);
+}
+
 } // namespace
 
 std::optional<CommandLineReply>
@@ -130,22 +149,8 @@ replyToCommandLine(const QStringList& arguments, const FindLines& find, const Wr
         return CommandLineReply{0, usage + parser.helpText().section(QLatin1Char('\n'), 1)};
     }
     const QStringList positional = parser.positionalArguments();
-    if (parser.isSet(options.pdf)) {
-        const bool search = parser.isSet(options.find);
-        if (parser.value(options.pdf).isEmpty())
-            return usageError(program, QStringLiteral("--pdf needs the name of a file."));
-        if (!search && positional.size() != 1)
-            return usageError(program,
-                              positional.isEmpty()
-                                  ? QStringLiteral("--pdf needs the name of a stone or entry.")
-                                  : QStringLiteral("Unexpected argument '%1'.").arg(positional[1]));
-        if (search && !positional.isEmpty())
-            return usageError(program,
-                              QStringLiteral("Unexpected argument '%1'.").arg(positional[0]));
-        const PdfRequest request{parser.value(options.pdf),
-                                 search ? parser.value(options.find) : positional[0], search};
-        return pdfReply(program, request, writePdf);
-    }
+    if (parser.isSet(options.pdf))
+        return pdfRequestReply(program, parser, options, writePdf);
     if (!positional.isEmpty())
         return usageError(program,
                           QStringLiteral("Unexpected argument '%1'.").arg(positional.constFirst()));

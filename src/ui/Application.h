@@ -23,6 +23,7 @@ public:
     // Start-up; false when another copy already runs (the program has been told to end).
     bool start();
 
+    // For the tests: the windows made so far.
     MainWindow* mainWindow() const { return m_main.get(); }
     ExitWindow* exitWindow() const { return m_exit.get(); }
 

@@ -28,12 +28,10 @@ fail() {
 }
 
 openbox >"$E2E_TMP/openbox.log" 2>&1 &
-E2E_PIDS+=("$!")
 wait_until 20 wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
 
 # Another program's window, to hold the keyboard focus and to be stacked against.
 xmessage -name quarvel-e2e-other -geometry 360x120+0+0 "another program" >/dev/null 2>&1 &
-E2E_PIDS+=("$!")
 wait_until 20 xdotool search --onlyvisible --classname quarvel-e2e-other >/dev/null ||
     fail "the other program's window did not come up"
 other=$(xdotool search --onlyvisible --classname quarvel-e2e-other | head -n1)
@@ -57,7 +55,6 @@ main=
 start_program() {
     "$exe" >>"$E2E_TMP/quarvel.log" 2>&1 &
     pid=$!
-    E2E_PIDS+=("$pid")
     has_windows() { [[ -n $(visible_windows) ]]; }
     wait_until 20 has_windows || fail "the main window did not come up"
     main=$(visible_windows | head -n1)
@@ -97,12 +94,6 @@ expect_program_gone() {
     local how=$1 status=0
     wait_until 10 process_ended || fail "$how: the program still runs after leaving the exit window"
     wait "$pid" || status=$?
-    # Collected: its number may go to another process now, so it must not be killed later.
-    local kept=() p
-    for p in "${E2E_PIDS[@]}"; do
-        [[ $p == "$pid" ]] || kept+=("$p")
-    done
-    E2E_PIDS=("${kept[@]}")
     [[ $status -eq 0 ]] || fail "$how: the program ended with status $status"
     pid=
     [[ -z $(program_processes) ]] || fail "$how: a process of the program remains"

@@ -23,7 +23,6 @@ for ((i = 0; i < count; i++)); do
     started=$(date +%s%N)
     "$exe" >"$E2E_TMP/case$i.log" 2>&1 &
     pid=$!
-    E2E_PIDS+=("$pid")
     e2e_wait_window "$QUARVEL_TITLE" "$bound" >/dev/null ||
         fail "$name: no main window within $bound s; $(cat "$E2E_TMP/case$i.log")"
     shown=$((($(date +%s%N) - started) / 1000000))

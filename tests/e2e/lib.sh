@@ -4,7 +4,6 @@
 set -euo pipefail
 
 E2E_TMP=$(mktemp -d /tmp/quarvel-e2e.XXXXXX)
-E2E_PIDS=() # kept for the scripts that list their children; cleanup uses jobs
 
 e2e_cleanup() {
     local pid

@@ -22,7 +22,6 @@ e2e_start_xvfb
 echo "-- first copy"
 "$exe" >"$E2E_TMP/first.log" 2>&1 &
 first=$!
-E2E_PIDS+=("$first")
 main=$(e2e_wait_window "$QUARVEL_TITLE") || fail "the main window did not map"
 if [ -n "$shots" ]; then
     mkdir -p "$shots"
@@ -33,7 +32,6 @@ fi
 echo "-- second copy"
 "$exe" >"$E2E_TMP/second.log" 2>&1 &
 second=$!
-E2E_PIDS+=("$second")
 box=$(e2e_wait_window "Quarvel") || fail "the second copy showed no message box"
 [ -z "$(xdotool search --onlyvisible --name "^$QUARVEL_TITLE\$" | grep -v "^$main\$" || true)" ] ||
     fail "the second copy showed a main window"
@@ -50,7 +48,6 @@ kill -9 "$first"
 e2e_wait_gone "$first" 10 || fail "kill -9 did not end the first copy"
 "$exe" >"$E2E_TMP/third.log" 2>&1 &
 third=$!
-E2E_PIDS+=("$third")
 e2e_wait_window "$QUARVEL_TITLE" >/dev/null || fail "no main window after a killed copy"
 kill -9 "$third"
 

@@ -101,7 +101,6 @@ echo "-- the unpacked program"
 e2e_start_xvfb
 "$exe" >"$E2E_TMP/run.log" 2>&1 &
 pid=$!
-E2E_PIDS+=("$pid")
 e2e_wait_window "Quarvel v$version" >/dev/null ||
     fail "the installed program showed no window: $(cat "$E2E_TMP/run.log")"
 kill -9 "$pid"

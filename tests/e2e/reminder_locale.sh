@@ -49,7 +49,6 @@ run_program() {
     local locale=$1 question=$2 pid box
     LANG=$locale LC_ALL=$locale "$exe" >>"$E2E_TMP/$locale.log" 2>&1 &
     pid=$!
-    E2E_PIDS+=("$pid")
     if [ "$question" = ask ]; then
         box=$(e2e_wait_window "Quarvel") || fail "$locale: no question"
         xdotool windowfocus --sync "$box" key Escape

@@ -30,8 +30,8 @@ public:
     FileLockInstanceGuard(const FileLockInstanceGuard&) = delete;
     FileLockInstanceGuard& operator=(const FileLockInstanceGuard&) = delete;
 
-    // Where the lock was taken or found held; empty before the first call and when no place was
-    // usable.
+    // For the tests: where the lock was taken or found held; empty before the first call and when
+    // no place was usable.
     QString lockPath() const { return m_lockPath; }
 
 private:

@@ -502,6 +502,47 @@ std::optional<QString> valueOf(QByteArrayView text, const QString& section, cons
     return found.text;
 }
 
+namespace {
+
+// Only the value changes: the key as written, the blanks around the value and a comment after it
+// stay.
+QByteArray replacedValue(QByteArrayView text, const Line& line, const QString& value) {
+    qsizetype from = line.equals + 1;
+    while (from < line.end && isBlank(text[from]))
+        ++from;
+    qsizetype to = line.end;
+    while (to > from && isBlank(text[to - 1]))
+        --to;
+    return text.first(from).toByteArray() + escapedValue(value) + text.sliced(to).toByteArray();
+}
+
+// After the section's last line, and after a comment on that line.
+QByteArray appendedToSection(QByteArrayView text, const Line& last, const QByteArray& entry) {
+    qsizetype at = last.end;
+    while (at < text.size() && !isLineBreak(text[at]))
+        ++at;
+    return text.first(at).toByteArray() + lineBreakOf(text).toByteArray() + entry +
+           text.sliced(at).toByteArray();
+}
+
+// A new section at the end, a blank line before it.
+QByteArray withNewSection(QByteArrayView text, const QString& section, const QByteArray& entry) {
+    const QByteArray lineBreak = lineBreakOf(text).toByteArray();
+    QByteArray result = text.toByteArray();
+    const qsizetype bom = text.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
+    if (result.size() > bom) {
+        if (!isLineBreak(result.back()))
+            result += lineBreak;
+        result += lineBreak;
+    }
+    QByteArray header = escapedKey(section);
+    if (header.compare("general", Qt::CaseInsensitive) == 0)
+        header.prepend('%');
+    return result + '[' + header + ']' + lineBreak + entry + lineBreak;
+}
+
+} // namespace
+
 std::optional<QByteArray> withValue(QByteArrayView text, const QString& section, const QString& key,
                                     const QString& value) {
     const QString wantedSection = section + QLatin1Char('/');
@@ -509,40 +550,14 @@ std::optional<QByteArray> withValue(QByteArrayView text, const QString& section,
     const Lookup found = lookUp(before, section, key);
     if (found.kind == Lookup::Unclear)
         return std::nullopt;
-    const QByteArray lineBreak = lineBreakOf(text).toByteArray();
     const QByteArray entry = escapedKey(key) + '=' + escapedValue(value);
     QByteArray result;
-    if (found.line) {
-        // Only the value changes: the key as written, the blanks around the value and a comment
-        // after it stay.
-        qsizetype from = found.line->equals + 1;
-        while (from < found.line->end && isBlank(text[from]))
-            ++from;
-        qsizetype to = found.line->end;
-        while (to > from && isBlank(text[to - 1]))
-            --to;
-        result = text.first(from).toByteArray() + escapedValue(value);
-        result += text.sliced(to);
-    } else if (before.lastOfSection) {
-        // After the section's last line, and after a comment on that line.
-        qsizetype at = before.lastOfSection->end;
-        while (at < text.size() && !isLineBreak(text[at]))
-            ++at;
-        result = text.first(at).toByteArray() + lineBreak + entry;
-        result += text.sliced(at);
-    } else {
-        result = text.toByteArray();
-        const qsizetype bom = text.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
-        if (result.size() > bom) {
-            if (!isLineBreak(result.back()))
-                result += lineBreak;
-            result += lineBreak;
-        }
-        QByteArray header = escapedKey(section);
-        if (header.compare("general", Qt::CaseInsensitive) == 0)
-            header.prepend('%');
-        result += '[' + header + ']' + lineBreak + entry + lineBreak;
-    }
+    if (found.line)
+        result = replacedValue(text, *found.line, value);
+    else if (before.lastOfSection)
+        result = appendedToSection(text, *before.lastOfSection, entry);
+    else
+        result = withNewSection(text, section, entry);
     if (!readsBack(before, scan(result, wantedSection), section, key, value))
         return std::nullopt;
     return result;

@@ -21,9 +21,9 @@ public:
     ExclusiveFileInstanceGuard(const ExclusiveFileInstanceGuard&) = delete;
     ExclusiveFileInstanceGuard& operator=(const ExclusiveFileInstanceGuard&) = delete;
 
-    // Where the lock was taken or found held; empty before the first call.
+    // For the tests: where the lock was taken or found held; empty before the first call, and the
+    // name of the session's mutex; empty before it was asked for.
     QString lockPath() const { return m_lockPath; }
-    // The name of the session's mutex; empty before it was asked for.
     QString mutexName() const { return m_mutexName; }
 
 private:

@@ -18,7 +18,7 @@ public:
     bool write(const QString& application, const QString& section, const QString& key,
                const QString& value) override;
 
-    // The key's full name, as the registry editor shows it.
+    // For the tests: the key's full name, as the registry editor shows it.
     QString location(const QString& application, const QString& section) const;
 
 private:

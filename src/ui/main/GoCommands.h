@@ -37,6 +37,7 @@ public:
     void goBack();
     void goForward();
 
+    // For the tests.
     const History& history() const { return m_history; }
 
 protected:

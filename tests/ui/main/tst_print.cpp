@@ -258,6 +258,48 @@ Colours measure(const QImage& image, const QRect& region) {
     return c;
 }
 
+// Whether the stone's picture shows inside, in the colours it was drawn in, with white paper in
+// margin (rectangles in points); empty when it does, else what is wrong.
+QString pictureProblem(const QString& pdf, const QRect& inside, const QRect& margin,
+                       const Colours& drawn, const QString& scratch) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(scratch)
+    if (QString problem = deferredCheck(pdf, QStringLiteral("picture"), {}); !problem.isEmpty())
+        return problem;
+    QFile picture(QDir(qEnvironmentVariable("QUARVEL_PDF_CHECKS"))
+                      .filePath(QStringLiteral("picture.picture")));
+    if (!picture.open(QIODevice::WriteOnly))
+        return picture.errorString();
+    QStringList numbers;
+    for (const int n : {inside.x(), inside.y(), inside.width(), inside.height(), margin.x(),
+                        margin.y(), margin.width(), margin.height()})
+        numbers << QString::number(n);
+    numbers << QString::number(drawn.red) << QString::number(drawn.green)
+            << QString::number(drawn.blue);
+    picture.write(numbers.join(u' ').toUtf8() + '\n');
+    return QString();
+#else
+    verifyFontsEmbedded(pdf);
+    poppler(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), pdf, scratch});
+    const QImage page(scratch + QLatin1String(".png"));
+    if (page.isNull())
+        return QStringLiteral("no page drawn");
+    const Colours printed = measure(page, inside);
+    if (printed.spread <= 10)
+        return QStringLiteral("the picture's place is blank");
+    for (const auto& [a, b] : {std::pair{printed.red, drawn.red},
+                               {printed.green, drawn.green},
+                               {printed.blue, drawn.blue}})
+        if (std::abs(a - b) >= 12)
+            return QStringLiteral("colour %1 against %2").arg(a).arg(b);
+    const Colours paper = measure(page, margin);
+    if (paper.red <= 250 || paper.spread >= 1)
+        return QStringLiteral("the paper beside the picture is not white");
+    return QString();
+#endif
+}
 } // namespace
 
 class PrintTest : public QObject {
@@ -368,42 +410,8 @@ private Q_SLOTS:
         const QRect margin(2, inside.top(), 20, inside.height());
         const QImage source = catalogue::stonePrintPicture(catalogue::Citrine);
         const Colours drawn = measure(source, source.rect());
-#ifdef Q_OS_WIN
-        QCOMPARE(deferredCheck(pdf, QStringLiteral("picture"), {}), QString());
-        QFile picture(QDir(qEnvironmentVariable("QUARVEL_PDF_CHECKS"))
-                          .filePath(QStringLiteral("picture.picture")));
-        QVERIFY(picture.open(QIODevice::WriteOnly));
-        picture.write(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
-                          .arg(inside.x())
-                          .arg(inside.y())
-                          .arg(inside.width())
-                          .arg(inside.height())
-                          .arg(margin.x())
-                          .arg(margin.y())
-                          .arg(margin.width())
-                          .arg(margin.height())
-                          .arg(drawn.red)
-                          .arg(drawn.green)
-                          .arg(drawn.blue)
-                          .toUtf8());
-#else
-        verifyFontsEmbedded(pdf);
-        const QString png = f.path(QStringLiteral("page"));
-        poppler(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                 QStringLiteral("-singlefile"), pdf, png});
-        const QImage page(png + QLatin1String(".png"));
-        QVERIFY(!page.isNull());
-        const Colours printed = measure(page, inside);
-        QVERIFY2(printed.spread > 10, "the picture's place is blank");
-        for (const auto& [a, b] : {std::pair{printed.red, drawn.red},
-                                   {printed.green, drawn.green},
-                                   {printed.blue, drawn.blue}})
-            QVERIFY2(std::abs(a - b) < 12,
-                     qPrintable(QStringLiteral("%1 against %2").arg(a).arg(b)));
-        const Colours paper = measure(page, margin);
-        QVERIFY(paper.red > 250 && paper.spread < 1);
-#endif
+        QCOMPARE(pictureProblem(pdf, inside, margin, drawn, f.path(QStringLiteral("page"))),
+                 QString());
     }
 
     // Every stone and every entry, whichever of its stones is selected, fits one page of either
