@@ -58,6 +58,8 @@ build_step() {
 build_linux() {
     if [ -f "$build/build.ninja" ]; then
         build_step "configuring $build" cmake -S . -B "$build" -DQUARVEL_BENCH=ON
+    elif [ "$build" = build-bench ]; then
+        build_step "configuring $build" cmake --preset bench
     else
         build_step "configuring $build" cmake -S . -B "$build" -G Ninja \
             -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_BENCH=ON
