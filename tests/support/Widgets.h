@@ -1,6 +1,7 @@
 #pragma once
 
-// Finds the windows' controls the way the rest of the program knows them: by name.
+// Finds the windows' controls the way the rest of the program knows them: by name; and how long
+// to wait for what they do.
 
 #include <QObject>
 #include <QString>
@@ -14,5 +15,9 @@ template <typename T> T* named(const QObject* root, const QString& name) {
         qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
     return found;
 }
+
+// How long an access key may take to press its button: it clicks 100 ms after the key, on a timer
+// that a slow machine, or Wine starting its first programs in a new prefix, delays much longer.
+inline constexpr int kAccessKeyTimeout = 30000;
 
 } // namespace quarvel::testing

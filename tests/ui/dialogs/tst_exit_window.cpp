@@ -261,7 +261,8 @@ void ExitWindowTest::submitSendsTheExactAddressAndCanRepeat() {
     QCOMPARE(w->txtName->text(), QStringLiteral(" Ann Lee "));
     w.fakes.browser.succeed = false;
     QTest::keyClick(w->cmdSubmit, Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(w.fakes.browser.opened, (QStringList{expected, expected}));
+    QTRY_COMPARE_WITH_TIMEOUT(w.fakes.browser.opened, (QStringList{expected, expected}),
+                              testing::kAccessKeyTimeout);
     QVERIFY(w.fakes.messages.shown.isEmpty());
     QVERIFY(w.window->isVisible());
 }
@@ -460,7 +461,7 @@ void ExitWindowTest::waysOut() {
         w.window->close();
 
     // An access key presses its button a moment later.
-    QTRY_COMPARE(asked, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(asked, 1, testing::kAccessKeyTimeout);
     QVERIFY(w.fakes.process.exits.isEmpty());
     QVERIFY(w.fakes.browser.opened.isEmpty() && w.fakes.messages.shown.isEmpty());
 }

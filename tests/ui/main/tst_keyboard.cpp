@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QSignalSpy>
 
+#include <functional>
+
 using namespace quarvel;
 using catalogue::Table;
 using testing::MainWindowFixture;
@@ -31,15 +33,18 @@ QWidget* popupOf(QComboBox* combo) {
     return combo->view()->window();
 }
 
-// Presses Alt and the key, and tells whether any of the buttons clicked. An access key does not
-// click at once: its button shows itself pressed and clicks 100 ms later, so this waits well past
-// that.
-bool accessKeyClicks(QWidget* window, Qt::Key key, const QList<QPushButton*>& buttons) {
+// Presses Alt and key, then Alt and sentinel, whose own button clicks as late after it; once the
+// sentinel's click has done its work (done() holds), the first key's click, had there been one,
+// has come too. Tells whether any of buttons clicked.
+bool accessKeyClicks(QWidget* window, Qt::Key key, const QList<QPushButton*>& buttons,
+                     Qt::Key sentinel, const std::function<bool()>& done) {
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
     for (QPushButton* button : buttons)
         clicks.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
     QTest::keyClick(window, key, Qt::AltModifier);
-    QTest::qWait(400);
+    QTest::keyClick(window, sentinel, Qt::AltModifier);
+    if (!QTest::qWaitFor(done, testing::kAccessKeyTimeout))
+        qWarning("the sentinel key did not do its work");
     return std::any_of(clicks.begin(), clicks.end(),
                        [](const auto& spy) { return !spy->isEmpty(); });
 }
@@ -103,24 +108,23 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         f.chooseOption(table);
         QTest::keyClick(f.window.get(), Qt::Key_N, Qt::AltModifier);
-        QTRY_COMPARE(f.visiblePage(), f.searchPage(table));
+        QTRY_COMPARE_WITH_TIMEOUT(f.visiblePage(), f.searchPage(table), testing::kAccessKeyTimeout);
         QComboBox* pick = f.pickList(table);
         pick->setCurrentIndex(3);
-        // Next belongs to the covered options page: its key does nothing here.
-        QVERIFY(!accessKeyClicks(f.window.get(), Qt::Key_N, {f.next()}));
-        QCOMPARE(f.visiblePage(), f.searchPage(table));
-        QCOMPARE(pick->currentIndex(), 3);
-        QVERIFY(f.fakes.messages.shown.isEmpty());
-        // Back is this page's own.
-        QTest::keyClick(f.window.get(), Qt::Key_B, Qt::AltModifier);
-        QTRY_COMPARE(f.visiblePage(), f.optionsPage());
+        // Next belongs to the covered options page: its key does nothing here. Back is this
+        // page's own.
+        const auto onOptions = [&f] { return f.visiblePage() == f.optionsPage(); };
+        QVERIFY(!accessKeyClicks(f.window.get(), Qt::Key_N, {f.next()}, Qt::Key_B, onOptions));
+        QVERIFY(onOptions());
         QCOMPARE(pick->count(), 0);
-        // On the options page, Back is nowhere.
+        QVERIFY(f.fakes.messages.shown.isEmpty());
+        // On the options page, Back is nowhere; Next is there again.
         const QList<QPushButton*> backs =
             f.window->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^cmdBack")));
         QCOMPARE(backs.size(), 4);
-        QVERIFY(!accessKeyClicks(f.window.get(), Qt::Key_B, backs));
-        QCOMPARE(f.visiblePage(), f.optionsPage());
+        const auto onSearch = [&f, table] { return f.visiblePage() == f.searchPage(table); };
+        QVERIFY(!accessKeyClicks(f.window.get(), Qt::Key_B, backs, Qt::Key_N, onSearch));
+        QVERIFY(onSearch());
     }
 
     // With the list open, every entry the arrow keys pass shows its own stones and first stone;
