@@ -5,6 +5,7 @@
 #   wine.sh --qtest TEST ARGS run a QtTest program and print its report: its own output reaches
 #                             only a console, and a test run by ctest has none
 #   wine.sh --boot            make the prefix $WINEPREFIX
+#   wine.sh --serve           keep the prefix's server running until --stop
 #   wine.sh --stop            end every process of the prefix
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX names the Wine prefix}"
@@ -18,6 +19,9 @@ case "${1:-}" in
 --boot)
     "$wine" wineboot --init >/dev/null 2>&1
     "$server" -w
+    ;;
+--serve)
+    "$server" -p
     ;;
 --stop)
     "$server" -k 2>/dev/null || true
