@@ -24,6 +24,9 @@ step() { echo "--- $*"; }
 wine_desktop() {
     e2e_start_xvfb 1024x768x24
     openbox >"$E2E_TMP/openbox.log" 2>&1 &
+    # Only a running window manager makes a window active, and keys go to the active window.
+    wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 
 # The Windows form of a host path.

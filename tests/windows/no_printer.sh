@@ -20,8 +20,12 @@ question_gone() { ! xdotool search --onlyvisible --name '^Quarvel$' >/dev/null; 
 "$wine" "$exe" >"$E2E_TMP/quarvel.log" 2>&1 &
 quarvel=$!
 main=$(e2e_wait_window "$QUARVEL_TITLE" 60) || fail "no window \"$QUARVEL_TITLE\""
-xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+f
-find_window=$(e2e_wait_window "Find - $QUARVEL_TITLE" 30) || fail "no Find window"
+# Keys reach the window only once it has finished starting: Ctrl+F until the Find window opens.
+for _ in 1 2 3; do
+    xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+f
+    find_window=$(e2e_wait_window "Find - $QUARVEL_TITLE" 10) && break
+done
+[ -n "$find_window" ] || fail "no Find window"
 xdotool windowactivate --sync "$find_window" type --delay 50 insomnia
 
 step "Ctrl+P, Yes"
