@@ -15,6 +15,8 @@ public:
     using Paint = std::function<void(QPrinter* printer)>;
 
     virtual ~PrintDialogs() = default;
+    // Whether the system has a printer to print on at all.
+    virtual bool printerInstalled() = 0;
     // The print dialog over printer; true when the user chose to print.
     virtual bool choosePrinter(QWidget* owner, QPrinter& printer) = 0;
     // The print preview: paint draws the pages on printer as often as the preview needs them,

@@ -123,6 +123,7 @@ public:
     QList<QWidget*> owners;
     int printDialogs = 0;
     int previews = 0;
+    bool printers = true; // whether a printer is installed
     bool print = true;    // the user's answer in the print dialog
     QString printInto;    // the PDF file a print goes to; set before printing
     QString savePath;     // the save dialog's answer; empty: cancelled
@@ -132,6 +133,7 @@ public:
     // printing; the shell's tests have no use for it.
     std::function<void(QPrinter& printer, const QString& file)> printToFile;
 
+    bool printerInstalled() override { return printers; }
     bool choosePrinter(QWidget* owner, QPrinter& printer) override {
         owners << owner;
         ++printDialogs;

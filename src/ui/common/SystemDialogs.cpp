@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace quarvel::ui {
 
@@ -35,6 +36,10 @@ platform::MessageBoxes::Answer QtMessageBoxes::show(QWidget* owner, const QStrin
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+bool QtPrintDialogs::printerInstalled() {
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 bool QtPrintDialogs::choosePrinter(QWidget* owner, QPrinter& printer) {

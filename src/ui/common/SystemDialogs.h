@@ -15,6 +15,7 @@ public:
 
 class QtPrintDialogs final : public platform::PrintDialogs {
 public:
+    bool printerInstalled() override;
     bool choosePrinter(QWidget* owner, QPrinter& printer) override;
     void preview(QWidget* owner, QPrinter& printer, const Paint& paint) override;
     QString saveFileName(QWidget* owner, const QString& caption, const QString& proposedPath,

@@ -72,10 +72,27 @@ void SheetCommands::complain(const QString& text) {
                              platform::MessageBoxes::Buttons::Ok, shell::applicationTitle());
 }
 
+// Without a printer there is nothing to choose in the print dialog (Windows shows none at all);
+// a PDF is what the user can still have.
+void SheetCommands::offerPdf(const catalogue::Sheet& sheet) {
+    using platform::MessageBoxes;
+    const MessageBoxes::Answer answer = m_services.messages.show(
+        m_window,
+        QStringLiteral("No printer is installed. Do you want to save the page as a PDF document "
+                       "instead?"),
+        MessageBoxes::Icon::Information, MessageBoxes::Buttons::YesNo, shell::applicationTitle());
+    if (answer == MessageBoxes::Answer::Yes)
+        saveAs(sheet);
+}
+
 void SheetCommands::printSheet() {
     const std::optional<catalogue::Sheet> sheet = m_current();
     if (!sheet)
         return;
+    if (!m_services.printing.printerInstalled()) {
+        offerPdf(*sheet);
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, *sheet);
     if (!m_services.printing.choosePrinter(m_window, printer))
@@ -104,18 +121,20 @@ QString SheetCommands::proposedPath(const catalogue::Sheet& sheet) {
 }
 
 void SheetCommands::saveSheet() {
-    const std::optional<catalogue::Sheet> sheet = m_current();
-    if (!sheet)
-        return;
+    if (const std::optional<catalogue::Sheet> sheet = m_current())
+        saveAs(*sheet);
+}
+
+void SheetCommands::saveAs(const catalogue::Sheet& sheet) {
     QString path = m_services.printing.saveFileName(m_window, QStringLiteral("Save as PDF"),
-                                                    proposedPath(*sheet),
+                                                    proposedPath(sheet),
                                                     QStringLiteral("PDF documents (*.pdf)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(".pdf");
     QString error;
-    if (!writeSheetPdf(*sheet, path, localePaper(QLocale()), &error))
+    if (!writeSheetPdf(sheet, path, localePaper(QLocale()), &error))
         complain(QStringLiteral("The page could not be saved as \"%1\": %2")
                      .arg(QDir::toNativeSeparators(path), error));
 }

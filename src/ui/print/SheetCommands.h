@@ -41,6 +41,8 @@ public:
 private:
     QAction* addAction(const char* name, const QString& text);
     void complain(const QString& text);
+    void offerPdf(const catalogue::Sheet& sheet);
+    void saveAs(const catalogue::Sheet& sheet);
 
     platform::Services& m_services;
     QWidget* m_window;

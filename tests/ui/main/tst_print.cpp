@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "catalogue/Sheet.h"
 #include "ui/dialogs/FindWindow.h"
+#include "ui/print/SheetCommands.h"
 #include "ui/print/SheetDocument.h"
 
 #include "QuarvelConfig.h"
@@ -491,6 +492,64 @@ private Q_SLOTS:
         f.fakes.printing.printInto = f.path(QStringLiteral("cancelled.pdf"));
         QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(!QFile::exists(f.fakes.printing.printInto));
+    }
+
+    // With no printer installed, Ctrl+P says so and offers the PDF instead of a print dialog that
+    // would offer nothing: Yes saves the page as Save as PDF does, No leaves it. Preview still
+    // draws the page.
+    void noPrinterOffersPdf_data() {
+        QTest::addColumn<bool>("inFind");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("main window, Yes") << false << true;
+        QTest::newRow("main window, No") << false << false;
+        QTest::newRow("Find window, Yes") << true << true;
+        QTest::newRow("Find window, No") << true << false;
+    }
+    void noPrinterOffersPdf() {
+        QFETCH(bool, inFind);
+        QFETCH(bool, yes);
+        PrintFixture f;
+        f.fakes.printing.printers = false;
+        QWidget* owner = f.window.get();
+        if (inFind)
+            owner = f.openFind(QStringLiteral("insomnia, headaches"));
+        else
+            f.show(Entry{Table::Stones, catalogue::Citrine});
+        QVERIFY(owner);
+        const QString pdf = f.path(QStringLiteral("saved.pdf"));
+        f.fakes.printing.savePath = pdf;
+        f.fakes.messages.answers = {yes ? platform::MessageBoxes::Answer::Yes
+                                        : platform::MessageBoxes::Answer::No};
+        QTest::keyClick(owner, Qt::Key_P, Qt::ControlModifier);
+
+        QCOMPARE(f.fakes.printing.printDialogs, 0);
+        QCOMPARE(f.fakes.messages.shown.size(), 1);
+        const testing::ShownMessage& message = f.fakes.messages.shown.first();
+        QCOMPARE(message.text, QStringLiteral("No printer is installed. Do you want to save the "
+                                              "page as a PDF document instead?"));
+        QCOMPARE(message.buttons, platform::MessageBoxes::Buttons::YesNo);
+        QCOMPARE(message.caption, QStringLiteral("Quarvel"));
+        QCOMPARE(message.owner, owner);
+        QCOMPARE(f.fakes.printing.captions,
+                 yes ? QStringList{QStringLiteral("Save as PDF")} : QStringList());
+        QCOMPARE(QFile::exists(pdf), yes);
+        if (yes) {
+            QCOMPARE(f.fakes.printing.owners, QList<QWidget*>{owner});
+            QCOMPARE(f.fakes.printing.proposed.value(0),
+                     ui::SheetCommands::proposedPath(
+                         inFind ? catalogue::findSheet(u"insomnia, headaches")
+                                : *catalogue::stoneSheet(u"Citrine")));
+            QCOMPARE(pageCount(pdf), 1);
+            VERIFY_TEXTS_IN_ORDER(
+                pdf, inFind ? PrintFixture::shownTexts(static_cast<ui::FindWindow*>(owner))
+                            : f.shownTexts());
+        }
+
+        f.fakes.printing.printInto = f.path(QStringLiteral("previewed.pdf"));
+        f.action(owner, "mnuPrintPreview")->trigger();
+        QCOMPARE(f.fakes.printing.previews, 1);
+        QCOMPARE(pageCount(f.fakes.printing.printInto), 1);
+        QCOMPARE(f.fakes.messages.shown.size(), 1);
     }
 
     // Ctrl+C copies the sheet as text and as rich text; a selection in the description is copied
