@@ -11,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = os.environ["QUARVEL_TITLE"]
 PAGES = ["How to Use Crystal Healing", "Select A Crystal", "Select A Disease",
@@ -43,7 +44,11 @@ def showing(node):
 def wait_for(what, poll, seconds=20):
     deadline = time.time() + seconds
     while time.time() < deadline:
-        found = poll()
+        try:
+            found = poll()
+        except GLib.Error:
+            # A node went away while the tree was walked (the page in front changing): not yet.
+            found = None
         if found:
             return found
         time.sleep(0.1)

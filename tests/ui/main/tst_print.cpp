@@ -539,10 +539,13 @@ private Q_SLOTS:
                      ui::SheetCommands::proposedPath(
                          inFind ? catalogue::findSheet(u"insomnia, headaches")
                                 : *catalogue::stoneSheet(u"Citrine")));
-            QCOMPARE(pageCount(pdf), 1);
-            VERIFY_TEXTS_IN_ORDER(
-                pdf, inFind ? PrintFixture::shownTexts(static_cast<ui::FindWindow*>(owner))
-                            : f.shownTexts());
+            QCOMPARE(
+                pdfProblem(
+                    pdf,
+                    QStringLiteral("no printer %1").arg(QLatin1String(QTest::currentDataTag())),
+                    inFind ? PrintFixture::shownTexts(static_cast<ui::FindWindow*>(owner))
+                           : f.shownTexts()),
+                QString());
         }
 
         f.fakes.printing.printInto = f.path(QStringLiteral("previewed.pdf"));
