@@ -72,7 +72,5 @@ shot uninstaller-finish
 press "$uninstall" Return
 e2e_wait_gone "$job" 30 || fail "the uninstaller did not end"
 wait "$job" || fail "the uninstaller ended with status $?"
-[ ! -e "$app_dir" ] || fail "left behind: $(ls -A "$app_dir")"
-[ ! -e "$start_menu_entry" ] || fail "the Start-menu entry is left"
-! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the Add/Remove Programs entry is left"
+expect_uninstalled
 echo PASS

@@ -20,6 +20,14 @@ trap '"$wine" --stop; e2e_cleanup' EXIT
 
 step() { echo "--- $*"; }
 
+# Nothing of the installation is left: its folder, its Start-menu entry, its Add/Remove Programs
+# entry.
+expect_uninstalled() {
+    wait_until 60 test ! -e "$app_dir" || fail "left behind: $(ls -A "$app_dir")"
+    [ ! -e "$start_menu_entry" ] || fail "the Start-menu entry is left"
+    ! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the Add/Remove Programs entry is left"
+}
+
 # A private X server with a window manager, for the tests that open windows.
 wine_desktop() {
     e2e_start_xvfb 1024x768x24

@@ -6,10 +6,7 @@ source "$(dirname "$0")/lib.sh"
 
 step "silent uninstall"
 "$wine" 'C:\Program Files\Quarvel\Uninstall.exe' /S
-wait_until 60 test ! -e "$app_dir" || fail "left behind: $(ls -A "$app_dir")"
-[ ! -e "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quarvel.lnk" ] ||
-    fail "the Start-menu entry is left"
-! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the Add/Remove Programs entry is left"
+expect_uninstalled
 "$wine" --stop
 rm -rf "$WINEPREFIX"
 echo PASS
