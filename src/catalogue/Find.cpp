@@ -28,7 +28,7 @@ std::size_t indexOf(Entry entry) {
            static_cast<std::size_t>(entry.position);
 }
 
-const StoneRefs& stonesServing(Entry entry) {
+const StoneRefs& servingStones(Entry entry) {
     static constexpr StoneRefs none;
     const std::span<const StonesServing> lookup = tableInfo(entry.table).lookup;
     const auto p = static_cast<std::size_t>(entry.position);
@@ -158,7 +158,7 @@ Served servedBy(const std::vector<TermMatch>& terms) {
     for (const TermMatch& term : terms) {
         std::bitset<kStoneCount> servesTerm;
         for (const Entry entry : term.entries)
-            for (const Stone stone : stonesServing(entry)) {
+            for (const Stone stone : servingStones(entry)) {
                 servesTerm.set(stone);
                 served.entries[stone].set(indexOf(entry));
             }
