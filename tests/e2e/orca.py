@@ -117,7 +117,18 @@ def window(name):
 
 def keys(*names):
     for name in names:
-        subprocess.check_call(["xdotool", "key", "--clearmodifiers", name])
+        *held, key = name.split("+")
+        if not held:
+            subprocess.check_call(["xdotool", "key", "--clearmodifiers", key])
+            continue
+        # A chord one step at a time, with room between: with Orca listening, each key goes to it
+        # and back before the program takes it, and a busy machine once let the modifier's release
+        # overtake the key, so that Alt alone opened the menu bar.
+        subprocess.check_call(["xdotool", "keydown", "--clearmodifiers", *held])
+        time.sleep(0.3)
+        subprocess.check_call(["xdotool", "key", key])
+        time.sleep(0.3)
+        subprocess.check_call(["xdotool", "keyup", *held])
 
 
 def typed(text):
@@ -241,3 +252,5 @@ finally:
     for process in reversed(PROCESSES):
         if process.poll() is None:
             process.kill()
+        # Reaped here: left to whoever adopts it, Orca could still count as running for the next.
+        process.wait()

@@ -24,7 +24,11 @@ wait_until 20 wmctrl -m >/dev/null 2>&1 || fail "the window manager did not star
 # each other, and a screen reader of the user's own is reported.
 exec {lock}>"${TMPDIR:-/tmp}/quarvel-e2e-orca.$(id -u).lock"
 flock -w 900 "$lock" || fail "another run of this test held the lock for 15 minutes"
-pgrep -u "$(id -u)" -x orca >/dev/null && fail "another Orca runs for this user; stop it first"
+for pid in $(pgrep -u "$(id -u)" -x orca); do
+    # One gone meanwhile, or ended and waiting to be reaped, runs no more.
+    state=$(ps -o stat= -p "$pid") || continue
+    [[ $state == Z* ]] || fail "another Orca runs for this user; stop it first"
+done
 # The bus daemons say what they start on stderr; only the test's own lines matter.
 set +e
 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/orca.py" "$exe" 2>&1 |
