@@ -56,9 +56,16 @@ std::optional<Sheet> ailmentSheet(Table table, QStringView entry, QStringView se
     return Sheet{std::move(title), std::move(sheet)};
 }
 
-Sheet findSheet(QStringView query) {
-    const FindResult result = findInCatalogue(query);
+namespace {
+
+Sheet sheetOfSearch(QStringView query, const FindResult& result) {
     return Sheet{QStringLiteral("Find"), FindSheet{query.toString(), foundTexts(result)}};
+}
+
+} // namespace
+
+Sheet findSheet(QStringView query) {
+    return sheetOfSearch(query, findInCatalogue(query));
 }
 
 std::optional<Sheet> requestedSheet(QStringView text, bool search) {
@@ -67,7 +74,7 @@ std::optional<Sheet> requestedSheet(QStringView text, bool search) {
     const FindResult result = findInCatalogue(text);
     if (result.stones.empty())
         return std::nullopt;
-    return Sheet{QStringLiteral("Find"), FindSheet{text.toString(), foundTexts(result)}};
+    return sheetOfSearch(text, result);
 }
 
 std::optional<Sheet> namedSheet(QStringView name) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/Find.h"
+#include "catalogue/Catalogue.h"
 
 #include <QList>
 

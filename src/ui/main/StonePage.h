@@ -1,7 +1,6 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/Find.h"
 
 #include <QWidget>
 
